@@ -1,0 +1,93 @@
+#include "platform/files.h"
+
+#include "platform/handle.h"
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+bool WriteNewFile(const std::wstring& path, std::string_view content) {
+  const UniqueHandle file(ValidOrNull(
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
+  DWORD written = 0;
+  return file && WriteFile(file.get(), content.data(), content.size(), &written, nullptr) &&
+         written == content.size() && FlushFileBuffers(file.get());
+}
+
+// A backup that cannot be made does not stop the save: the file itself is never at risk.
+void BackUp(const std::wstring& path) {
+  if (const auto previous = ReadWholeFile(path)) ReplaceWholeFile(path + L".bak", *previous);
+}
+
+template <class Char, class FindData>
+std::vector<FolderEntry<Char>> List(const Char* pattern, HANDLE(WINAPI* findFirst)(const Char*, FindData*),
+                                    BOOL(WINAPI* findNext)(HANDLE, FindData*)) {
+  std::vector<FolderEntry<Char>> entries;
+  FindData found;
+  const Owned<HANDLE, FindClose> search(ValidOrNull(findFirst(pattern, &found)));
+  for (bool more = search != nullptr; more; more = findNext(search.get(), &found)) {
+    const std::basic_string_view<Char> name = found.cFileName;
+    if (name.size() <= 2 && name.find_first_not_of(Char{'.'}) == name.npos) continue;
+    entries.push_back({found.cFileName, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+  }
+  return entries;
+}
+
+}
+
+bool Exists(const std::string& path) { return Exists(FromCodePage(path)); }
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::optional<uint64_t> LastWriteTime(const std::string& path) { return LastWriteTime(FromCodePage(path)); }
+
+std::optional<uint64_t> LastWriteTime(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA status;
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &status)) return std::nullopt;
+  return uint64_t{status.ftLastWriteTime.dwHighDateTime} << 32 | status.ftLastWriteTime.dwLowDateTime;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  return ReadWholeFile(FromCodePage(path));
+}
+
+std::optional<std::string> ReadWholeFile(const std::wstring& path) {
+  const UniqueHandle file(
+      ValidOrNull(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+  std::string content;
+  LARGE_INTEGER size;
+  if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > content.max_size()) return std::nullopt;
+
+  content.resize(size.LowPart);
+  DWORD read = 0;
+  if (!ReadFile(file.get(), content.data(), content.size(), &read, nullptr) || read != content.size()) {
+    return std::nullopt;
+  }
+  return content;
+}
+
+bool ReplaceWholeFile(const std::string& path, std::string_view content, Backup backup) {
+  return ReplaceWholeFile(FromCodePage(path), content, backup);
+}
+
+bool ReplaceWholeFile(const std::wstring& path, std::string_view content, Backup backup) {
+  if (path.empty()) return false;
+  const std::wstring beside = path + L".new";
+  if (WriteNewFile(beside, content)) {
+    if (backup == Backup::KeepAsBak) BackUp(path);
+    if (MoveFileExW(beside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return true;
+  }
+  DeleteFileW(beside.c_str());
+  return false;
+}
+
+std::vector<FolderEntry<char>> ListFolder(const std::string& pattern) {
+  return List(pattern.c_str(), FindFirstFileA, FindNextFileA);
+}
+
+std::vector<FolderEntry<wchar_t>> ListFolder(const std::wstring& pattern) {
+  return List(pattern.c_str(), FindFirstFileW, FindNextFileW);
+}
+
+}

@@ -1,0 +1,42 @@
+// Reading, listing and safely replacing files.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Whether a file or folder of that name exists.
+bool Exists(const std::string& path);
+bool Exists(const std::wstring& path);
+
+// When the file was last written, as Windows counts it; none when it cannot be told.
+std::optional<uint64_t> LastWriteTime(const std::string& path);
+std::optional<uint64_t> LastWriteTime(const std::wstring& path);
+
+// Every byte of the file; none when it is missing or cannot be read to its end.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+std::optional<std::string> ReadWholeFile(const std::wstring& path);
+
+enum class Backup { None, KeepAsBak };
+
+// Writes the content beside the file and then moves it over the file, so that whatever happens the path
+// holds the old content or the new. False means that it still holds the old.
+bool ReplaceWholeFile(const std::string& path, std::string_view content, Backup backup = Backup::None);
+bool ReplaceWholeFile(const std::wstring& path, std::string_view content, Backup backup = Backup::None);
+
+template <class Char>
+struct FolderEntry {
+  std::basic_string<Char> name;
+  bool isFolder;
+};
+
+// What matches a path whose last piece holds wildcards, in the file system's order, without "." and "..".
+std::vector<FolderEntry<char>> ListFolder(const std::string& pattern);
+std::vector<FolderEntry<wchar_t>> ListFolder(const std::wstring& pattern);
+
+}

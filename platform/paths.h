@@ -1,0 +1,32 @@
+// The pieces of a path, and the folders that the add-on starts from. A folder ends in its backslash.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Everything up to and including the last backslash; empty when there is none.
+std::string FolderOf(std::string_view path);
+std::wstring FolderOf(std::wstring_view path);
+
+// Everything after the last backslash.
+std::string FileNameOf(std::string_view path);
+std::wstring FileNameOf(std::wstring_view path);
+
+// The name of the folder that holds the file; empty unless a backslash stands on each side of that name.
+std::string FolderNameOf(std::string_view path);
+
+// Empty when the variable is not set.
+std::string EnvironmentValue(const char* name);
+std::wstring EnvironmentValue(const wchar_t* name);
+
+// A path in the simulator's settings folder under APPDATA, or that folder itself for an empty name.
+// Without APPDATA the path is empty, and an empty path is never read or written.
+std::string SettingsPath(std::string_view name);
+std::wstring SettingsPath(std::wstring_view name);
+
+// The folder of the simulator's executable.
+std::string SimulatorFolder();
+
+}

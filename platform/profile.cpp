@@ -1,0 +1,100 @@
+#include "platform/profile.h"
+
+#include <windows.h>
+
+namespace platform {
+namespace {
+
+// The 8-bit or the wide form of a Windows function.
+template <class Char>
+auto FormOf(auto* narrow, auto* wide) {
+  if constexpr (std::is_same_v<Char, char>) {
+    return narrow;
+  } else {
+    return wide;
+  }
+}
+
+// Windows gives lists as zero-ended texts, one after another.
+template <class String>
+std::vector<String> SplitList(const String& buffer) {
+  std::vector<String> texts;
+  for (size_t at = 0; at < buffer.size() && buffer[at]; at += texts.back().size() + 1) {
+    texts.emplace_back(&buffer[at]);
+  }
+  return texts;
+}
+
+}
+
+template <class Char>
+int BasicProfile<Char>::ReadInt(const String& section, const String& key, int fallback) const {
+  if (path_.empty()) return fallback;
+  const auto read = FormOf<Char>(GetPrivateProfileIntA, GetPrivateProfileIntW);
+  return static_cast<int>(read(section.c_str(), key.c_str(), fallback, path_.c_str()));
+}
+
+template <class Char>
+bool BasicProfile<Char>::ReadFlag(const String& section, const String& key, bool fallback) const {
+  return ReadInt(section, key, fallback) != 0;
+}
+
+template <class Char>
+auto BasicProfile<Char>::ReadText(const String& section, const String& key, size_t maxLength,
+                                  const String& fallback) const -> String {
+  if (path_.empty()) return fallback;
+  const auto read = FormOf<Char>(GetPrivateProfileStringA, GetPrivateProfileStringW);
+  String buffer(maxLength + 1, Char{});
+  read(section.c_str(), key.c_str(), fallback.c_str(), buffer.data(), buffer.size(), path_.c_str());
+  return buffer.c_str();
+}
+
+template <class Char>
+auto BasicProfile<Char>::SectionNames(size_t bufferSize) const -> std::vector<String> {
+  if (path_.empty()) return {};
+  const auto read = FormOf<Char>(GetPrivateProfileSectionNamesA, GetPrivateProfileSectionNamesW);
+  String buffer(bufferSize, Char{});
+  buffer.resize(read(buffer.data(), buffer.size(), path_.c_str()));
+  return SplitList(buffer);
+}
+
+template <class Char>
+auto BasicProfile<Char>::SectionLines(const String& section, size_t bufferSize) const -> std::vector<String> {
+  if (path_.empty()) return {};
+  const auto read = FormOf<Char>(GetPrivateProfileSectionA, GetPrivateProfileSectionW);
+  String buffer(bufferSize, Char{});
+  buffer.resize(read(section.c_str(), buffer.data(), buffer.size(), path_.c_str()));
+  return SplitList(buffer);
+}
+
+template <class Char>
+bool BasicProfile<Char>::WriteText(const String& section, const String& key, const String& value) const {
+  return Write(section.c_str(), key.c_str(), value.c_str());
+}
+
+template <class Char>
+bool BasicProfile<Char>::WriteInt(const String& section, const String& key, int value) const {
+  const std::string digits = std::to_string(value);
+  return WriteText(section, key, String(digits.begin(), digits.end()));
+}
+
+template <class Char>
+bool BasicProfile<Char>::DeleteKey(const String& section, const String& key) const {
+  return Write(section.c_str(), key.c_str(), nullptr);
+}
+
+template <class Char>
+bool BasicProfile<Char>::DeleteSection(const String& section) const {
+  return Write(section.c_str(), nullptr, nullptr);
+}
+
+template <class Char>
+bool BasicProfile<Char>::Write(const Char* section, const Char* key, const Char* value) const {
+  const auto write = FormOf<Char>(WritePrivateProfileStringA, WritePrivateProfileStringW);
+  return !path_.empty() && write(section, key, value, path_.c_str());
+}
+
+template class BasicProfile<char>;
+template class BasicProfile<wchar_t>;
+
+}

@@ -1,0 +1,46 @@
+// INI files, through Windows' profile functions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A missing file or key reads as its fallback. So does everything under an empty path, which Windows would
+// take for its own win.ini; nothing is written there.
+template <class Char>
+class BasicProfile {
+ public:
+  using String = std::basic_string<Char>;
+
+  explicit BasicProfile(String path) : path_(std::move(path)) {}
+
+  const String& Path() const { return path_; }
+
+  int ReadInt(const String& section, const String& key, int fallback) const;
+  bool ReadFlag(const String& section, const String& key, bool fallback = false) const;
+
+  // A longer value is cut to maxLength characters.
+  String ReadText(const String& section, const String& key, size_t maxLength,
+                  const String& fallback = {}) const;
+
+  // The section names, or the lines of one section, in file order, as far as they fit a buffer of that size.
+  std::vector<String> SectionNames(size_t bufferSize) const;
+  std::vector<String> SectionLines(const String& section, size_t bufferSize) const;
+
+  // Each of these tells whether the file was written.
+  bool WriteText(const String& section, const String& key, const String& value) const;
+  bool WriteInt(const String& section, const String& key, int value) const;
+  bool DeleteKey(const String& section, const String& key) const;
+  bool DeleteSection(const String& section) const;
+
+ private:
+  bool Write(const Char* section, const Char* key, const Char* value) const;
+
+  String path_;
+};
+
+using Profile = BasicProfile<char>;
+using WideProfile = BasicProfile<wchar_t>;
+
+}
