@@ -1,0 +1,24 @@
+// The fixture of a test that goes through the built DLLs.
+#pragma once
+
+#include "standin/simulator.h"
+#include "tests/support/testing.h"
+
+using Events = std::vector<standin::Received>;
+using KeyEvents = std::vector<standin::KeyEvent>;
+
+// A fresh simulator. The test fails if the add-on did anything that SimConnect would refuse.
+struct Flight : standin::Simulator {
+  ~Flight() {
+    Exit();
+    CHECK(simConnect.connection.complaints == std::vector<std::string>{});
+  }
+
+  std::string SettingsFile() const { return folders.settings + "Ventrix.cfg"; }
+
+  // Launches with that text as Ventrix.cfg.
+  void LaunchWith(std::string_view settings) {
+    standin::PutFile(SettingsFile(), settings);
+    Launch();
+  }
+};
