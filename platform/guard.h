@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <type_traits>
 
 namespace platform {
@@ -24,6 +25,10 @@ class FullPrecision {
 
   uint16_t callersMode_;
 };
+
+// The C++ runtime allocates a thread's exception state on first use and aborts the process if it cannot.
+// Asking for it while we are loaded leaves the simulator's thread able to throw when no memory is left.
+inline const int kExceptionsAtLoad = std::uncaught_exceptions();
 
 // Runs the work at full precision and lets no exception out: memory does run out in a 32-bit simulator.
 // Work that throws is abandoned, and its result is then zero, false or null.
