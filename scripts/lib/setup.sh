@@ -50,7 +50,7 @@ add_backports() {
 require() {
   local need missing=()
   for need; do
-    [[ -e ${need% *} ]] || command -v "${need% *}" >/dev/null || missing+=("${need#* }")
+    [[ $need == /* && -e ${need% *} ]] || command -v "${need% *}" >/dev/null || missing+=("${need#* }")
   done
   ((${#missing[@]} == 0)) || apt_install "${missing[@]}"
 }
