@@ -5,6 +5,7 @@
 
 #include "platform/paths.h"
 #include "shared/command_entry.h"
+#include "standin/libraries.h"
 #include "standin/pictures.h"
 
 namespace standin {
@@ -12,19 +13,6 @@ namespace {
 
 // Each after those that it imports.
 constexpr const char* kOwnModules[] = {"SimConnect.dll", "Main.dll", "weather.dll", "SIM1.dll"};
-
-platform::UniqueLibrary Load(const std::string& path) {
-  platform::UniqueLibrary library(LoadLibraryA(path.c_str()));
-  if (!library) throw std::runtime_error("cannot load " + path);
-  return library;
-}
-
-template <class Pointer>
-Pointer Export(HMODULE module, const char* name) {
-  const auto found = platform::FindExport<Pointer>(module, name);
-  if (!found) throw std::runtime_error(std::string("no export ") + name);
-  return found;
-}
 
 }
 
@@ -37,7 +25,7 @@ Simulator::Simulator() {
 Simulator::~Simulator() { Exit(); }
 
 HMODULE Simulator::LoadModule(const std::string& name) {
-  return modules_.emplace_front(Load(folders.simulator + "Standin\\" + name)).get();
+  return modules_.emplace_front(LoadOrThrow(folders.simulator + "Standin\\" + name)).get();
 }
 
 void Simulator::RemoveModule(const std::string& name) {
@@ -56,16 +44,19 @@ void Simulator::Launch() {
 
 void Simulator::Exit() {
   if (running_) SimStop();
+  gauges.Unload();
   if (ventrixStarted_) StopVentrix();
   UnloadVentrix();
 }
 
 void Simulator::Restart() {
+  const bool withDialmark = gauges.Dialmark();
   Exit();
   Launch();
+  if (withDialmark) gauges.Load();
 }
 
-void Simulator::LoadVentrix() { ventrix_ = Load(folders.simulator + "Modules\\Ventrix.dll"); }
+void Simulator::LoadVentrix() { ventrix_ = LoadOrThrow(folders.simulator + "Modules\\Ventrix.dll"); }
 
 void Simulator::StartVentrix(bool withPanels) {
   if (withPanels) *Export<fsx::PANELS**>(Ventrix(), "Panels") = &panels.table;
@@ -120,9 +111,17 @@ void Simulator::Frames(int count) {
     simConnect.data.PostChanges();
     Deliver();
     panels.UpdateCallbacks();
+    gauges.Frame();
     simConnect.events.RaiseFrame();
     Deliver();
   }
+}
+
+void Simulator::Settle() {
+  gauges.workers.value().Wait();
+  do {
+    Frames(2);
+  } while (gauges.workers->Wait());
 }
 
 void Simulator::SetOnGround(bool onGround) {

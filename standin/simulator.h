@@ -8,7 +8,9 @@
 #include "platform/handle.h"
 #include "standin/aircraft.h"
 #include "standin/folders.h"
+#include "standin/gauges/gauge_host.h"
 #include "standin/panel_system.h"
+#include "standin/radios.h"
 #include "standin/simconnect/server.h"
 #include "standin/world.h"
 
@@ -24,7 +26,8 @@ class Simulator {
   HMODULE LoadModule(const std::string& name);
   void RemoveModule(const std::string& name);
 
-  // From the desktop into a running flight, and back; a restart keeps the files.
+  // From the desktop into a running flight, and back; a restart keeps the files. Dialmark takes part only
+  // once gauges.Load() has been called.
   void Launch();
   void Exit();
   void Restart();
@@ -45,6 +48,8 @@ class Simulator {
 
   // Each frame is one tick of the clock, one gauge frame and one picture.
   void Frames(int count = 1);
+  // Runs frames until Dialmark's workers have ended and its gauges show what came of them.
+  void Settle();
   void SetOnGround(bool onGround);
 
   // The pilot's controls: a simulator event by its name, and inputs such as "Ctrl+K" or "joystick:0:POV:0".
@@ -69,6 +74,8 @@ class Simulator {
   World world;
   SimConnectServer simConnect{aircraft};
   PanelSystem panels{aircraft};
+  Radios radios{panels};
+  GaugeHost gauges{panels};
 
  private:
   std::list<platform::UniqueLibrary> modules_;

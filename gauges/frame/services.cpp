@@ -1,0 +1,3 @@
+#include "gauges/frame/services.h"
+
+constinit fsx::GaugeImports ImportTable{fsx::kPanelsImportId, nullptr, {}};

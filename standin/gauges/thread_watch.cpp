@@ -1,0 +1,42 @@
+#include "standin/gauges/thread_watch.h"
+
+#include <utility>
+
+#include "platform/modules.h"
+
+namespace standin {
+
+ThreadWatch::ThreadWatch(HMODULE module) {
+  if (platform::FindImportSlot(module, "kernel32.dll", "CreateThread")) {
+    createThread_.emplace(module, "kernel32.dll", "CreateThread", Create);
+  }
+}
+
+void ThreadWatch::Release() {
+  holding_ = false;
+  for (platform::UniqueHandle& thread : std::exchange(held_, {})) {
+    ResumeThread(thread.get());
+    started_.push_back(std::move(thread));
+  }
+}
+
+bool ThreadWatch::Wait() {
+  const auto threads = std::exchange(started_, {});
+  for (const platform::UniqueHandle& thread : threads) WaitForSingleObject(thread.get(), INFINITE);
+  return !threads.empty();
+}
+
+HANDLE WINAPI ThreadWatch::Create(SECURITY_ATTRIBUTES* security, SIZE_T stackSize,
+                                  LPTHREAD_START_ROUTINE routine, void* parameter, DWORD flags, DWORD* id) {
+  ThreadWatch& self = Get();
+  if (self.holding_) flags |= CREATE_SUSPENDED;
+  const HANDLE thread = CreateThread(security, stackSize, routine, parameter, flags, id);
+  const HANDLE process = GetCurrentProcess();
+  HANDLE ours;
+  if (thread && DuplicateHandle(process, thread, process, &ours, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+    (self.holding_ ? self.held_ : self.started_).emplace_back(ours);
+  }
+  return thread;
+}
+
+}
