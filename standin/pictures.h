@@ -10,8 +10,8 @@ namespace standin {
 // Starts GDI+ for the rest of the process, unless that has been done.
 void StartGdiPlus();
 
-// Writes a PNG file; throws when it cannot.
-void SavePng(Gdiplus::Image& image, const std::string& path);
+// Writes a file in the format of its extension (jpg, png, tif, tiff); throws when it cannot.
+void SaveImage(Gdiplus::Image& image, const std::string& path);
 
 // Writes build/pictures/NAME.png.
 void SavePicture(Gdiplus::Image& image, const std::string& name);

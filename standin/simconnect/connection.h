@@ -7,13 +7,9 @@
 #include <vector>
 
 #include "platform/fsx/simconnect.h"
+#include "standin/bytes.h"
 
 namespace standin {
-
-template <class Record>
-std::string BytesOf(const Record& record) {
-  return {reinterpret_cast<const char*>(&record), sizeof record};
-}
 
 class Connection {
  public:
