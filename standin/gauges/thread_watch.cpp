@@ -29,8 +29,9 @@ bool ThreadWatch::Wait() {
 HANDLE WINAPI ThreadWatch::Create(SECURITY_ATTRIBUTES* security, SIZE_T stackSize,
                                   LPTHREAD_START_ROUTINE routine, void* parameter, DWORD flags, DWORD* id) {
   ThreadWatch& self = Get();
-  if (self.holding_) flags |= CREATE_SUSPENDED;
-  const HANDLE thread = CreateThread(security, stackSize, routine, parameter, flags, id);
+  const DWORD hold = self.holding_ ? CREATE_SUSPENDED : 0;
+  const HANDLE thread = CreateThread(security, stackSize, routine, parameter, flags | hold, id);
+  if (thread && (flags & hold)) SuspendThread(thread);  // its creator is going to resume it once
   const HANDLE process = GetCurrentProcess();
   HANDLE ours;
   if (thread && DuplicateHandle(process, thread, process, &ours, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
