@@ -10,13 +10,6 @@
 namespace standin {
 namespace {
 
-void WriteSlot(void** slot, void* function) {
-  DWORD protection;
-  VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
-  *slot = function;
-  VirtualProtect(slot, sizeof *slot, protection, &protection);
-}
-
 std::atomic<size_t> allocations;
 
 void* CountedMalloc(size_t size) {
@@ -24,6 +17,13 @@ void* CountedMalloc(size_t size) {
   return std::malloc(size);
 }
 
+}
+
+void WriteSlot(void** slot, void* function) {
+  DWORD protection;
+  VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
+  *slot = function;
+  VirtualProtect(slot, sizeof *slot, protection, &protection);
 }
 
 ImportOverride::ImportOverride(HMODULE module, const char* dll, const char* name, void* replacement)

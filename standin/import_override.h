@@ -7,6 +7,9 @@
 
 namespace standin {
 
+// Writes an entry of a table of functions, read-only as that may be.
+void WriteSlot(void** slot, void* function);
+
 // Sends a module's calls of one imported function elsewhere, until the end of this object or of the module.
 // Throws when the module does not import that function.
 class ImportOverride {

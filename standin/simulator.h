@@ -7,6 +7,7 @@
 
 #include "platform/handle.h"
 #include "standin/aircraft.h"
+#include "standin/desktop/joysticks.h"
 #include "standin/folders.h"
 #include "standin/gauges/gauge_host.h"
 #include "standin/panel_system.h"
@@ -72,6 +73,7 @@ class Simulator {
   const Folders folders;
   Aircraft aircraft;
   World world;
+  Joysticks joysticks;
   SimConnectServer simConnect{aircraft};
   PanelSystem panels{aircraft};
   Radios radios{panels};
