@@ -68,6 +68,18 @@ auto BasicProfile<Char>::SectionLines(const String& section, size_t bufferSize) 
 }
 
 template <class Char>
+auto BasicProfile<Char>::WholeSection(const String& section) const -> std::vector<String> {
+  if (path_.empty()) return {};
+  const auto read = FormOf<Char>(GetPrivateProfileSectionA, GetPrivateProfileSectionW);
+  constexpr size_t kFirstSize = 0x8000;
+  for (String buffer(kFirstSize, Char{});; buffer.resize(buffer.size() * 4)) {
+    // Windows tells of a buffer that was too small by filling all but two characters of it.
+    const size_t length = read(section.c_str(), buffer.data(), buffer.size(), path_.c_str());
+    if (length < buffer.size() - 2) return SplitList(buffer.erase(length));
+  }
+}
+
+template <class Char>
 bool BasicProfile<Char>::WriteText(const String& section, const String& key, const String& value) const {
   return Write(section.c_str(), key.c_str(), value.c_str());
 }

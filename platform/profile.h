@@ -28,6 +28,9 @@ class BasicProfile {
   std::vector<String> SectionNames(size_t bufferSize) const;
   std::vector<String> SectionLines(const String& section, size_t bufferSize) const;
 
+  // Every line of a section, however long it is. No line is cut short.
+  std::vector<String> WholeSection(const String& section) const;
+
   // Each of these tells whether the file was written.
   bool WriteText(const String& section, const String& key, const String& value) const;
   bool WriteInt(const String& section, const String& key, int value) const;

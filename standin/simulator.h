@@ -7,6 +7,7 @@
 
 #include "platform/handle.h"
 #include "standin/aircraft.h"
+#include "standin/calculator.h"
 #include "standin/desktop/joysticks.h"
 #include "standin/folders.h"
 #include "standin/gauges/gauge_host.h"
@@ -78,6 +79,7 @@ class Simulator {
   PanelSystem panels{aircraft};
   Radios radios{panels};
   GaugeHost gauges{panels};
+  Calculator calculator{panels};
 
  private:
   std::list<platform::UniqueLibrary> modules_;

@@ -1,6 +1,7 @@
 // OrvIMC: the numbered commands that bindings, Dialmark and other add-ons call. The catalogue among the
 // resources lists them for the configuration program.
 
+#include "module/commands/bindings.h"
 #include "module/core/aids/autotrim.h"
 #include "module/core/aids/kneeboard.h"
 #include "module/core/aids/throttle.h"
@@ -21,6 +22,7 @@ enum class ImcCommand : int32_t {
   OneButtonThrottle,
   ToggleFolioscopePanel,
   ToggleCameraDialogPanel,
+  ReloadWisptap = 99,
 };
 
 void TogglePanel(int32_t ident) { core::PanelServices().panel_window_toggle(ident); }
@@ -40,6 +42,7 @@ void Run(int32_t command, int32_t) {
     case OneButtonThrottle: return ThrottleCommand(throttle::Command::OneButtonThrottle);
     case ToggleFolioscopePanel: return TogglePanel(core::FolioscopeWindowIdent);
     case ToggleCameraDialogPanel: return TogglePanel(core::CameraDialogWindowIdent);
+    case ReloadWisptap: return wisptap::ReloadWisptap();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "module/commands/triggers.h"
 #include "module/core/aids/autotrim.h"
 #include "module/core/aids/fuel.h"
 #include "module/core/aids/throttle.h"
@@ -25,6 +26,7 @@ int32_t AxisValueOf(const fsx::EventMessage& message) {
 }
 
 void OnEvent(const fsx::EventMessage& message) {
+  if (message.event < event::WisptapLimit) return wisptap::OnWisptapCommandEvent(message.event, message.data);
   switch (message.event) {
     case event::SimStart: return OnSimStart();
     case event::SimStop: return OnSimStop();

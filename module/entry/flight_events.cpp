@@ -1,5 +1,9 @@
 #include "module/entry/flight_events.h"
 
+#include <utility>
+
+#include "module/commands/bindings.h"
+#include "module/commands/dump/gauge_dump.h"
 #include "module/core/aids/autotrim.h"
 #include "module/core/aids/fuel.h"
 #include "module/core/aids/sim_clock.h"
@@ -32,6 +36,7 @@ void OnFlightLoaded() {
 }
 
 void OnAircraftLoaded() {
+  wisptap::ResetWisptap();
   core::RequestAircraftPath();
   autotrim::Reset();
 }
@@ -45,6 +50,7 @@ void OnAircraftLoadedState(std::string_view path) {
 void OnAircraftData(const fsx::DataMessage& answer, DWORD size) {
   core::TakeAircraftData(answer, size);
   throttle::AdaptToAircraft();
+  wisptap::LoadWisptap(core::AircraftClassFlags);
   RequestFrameUpdates();
 }
 
@@ -62,7 +68,7 @@ void OnSimStop() {
   wind::RemoveWeatherImportHook();
   fuel::RequestFuelLevels();
   throttle::SwitchReverserOff();
-  GaugeDumpPending = false;
+  if (std::exchange(GaugeDumpPending, false)) wisptap::DumpGauges();
 }
 
 }

@@ -1,5 +1,6 @@
 // Loading, starting and stopping Ventrix.
 
+#include "module/commands/bindings.h"
 #include "module/core/aids/kneeboard.h"
 #include "module/core/settings.h"
 #include "module/core/simconnect_api.h"
@@ -27,6 +28,7 @@ void Stop() {
   core::ModuleRunning = core::SimRunning = false;
   entry::UnregisterPanelCallback();
   core::CloseSimConnect();
+  wisptap::StopWisptap();
   // Last, because it alone needs memory and so can fail.
   core::SaveStartPage(kneeboard::KneeboardPage);
 }

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "module/commands/triggers.h"
 #include "module/core/aids/autotrim.h"
 #include "module/core/aids/throttle.h"
 #include "module/core/simulator.h"
@@ -18,6 +19,7 @@ void UpdateFrame() {
   ++core::FrameCounter;
   autotrim::Unwind();
   throttle::CatchUp();
+  wisptap::StepHeldCommands();
 }
 
 // What the two callbacks have in common: they free themselves with their last reference.

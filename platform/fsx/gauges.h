@@ -13,6 +13,7 @@ inline constexpr uint32_t MOUSE_MIDDLESINGLE = 0x40000000;
 inline constexpr uint32_t MOUSE_LEFTSINGLE = 0x20000000;
 inline constexpr uint32_t MOUSE_LEFTDRAG = 0x00800000;
 inline constexpr uint32_t MOUSE_MOVE = 0x00400000;
+inline constexpr uint32_t MOUSE_DOWN_REPEAT = 0x00200000;
 inline constexpr uint32_t MOUSE_RIGHTRELEASE = 0x00080000;
 inline constexpr uint32_t MOUSE_MIDDLERELEASE = 0x00040000;
 inline constexpr uint32_t MOUSE_LEFTRELEASE = 0x00020000;
