@@ -91,6 +91,14 @@ bool BasicProfile<Char>::WriteInt(const String& section, const String& key, int 
 }
 
 template <class Char>
+bool BasicProfile<Char>::WriteSection(const String& section, const std::vector<String>& lines) const {
+  const auto write = FormOf<Char>(WritePrivateProfileSectionA, WritePrivateProfileSectionW);
+  String list;
+  for (const String& line : lines) list += line + Char{};
+  return !path_.empty() && write(section.c_str(), list.c_str(), path_.c_str());
+}
+
+template <class Char>
 bool BasicProfile<Char>::DeleteKey(const String& section, const String& key) const {
   return Write(section.c_str(), key.c_str(), nullptr);
 }

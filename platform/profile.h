@@ -34,6 +34,7 @@ class BasicProfile {
   // Each of these tells whether the file was written.
   bool WriteText(const String& section, const String& key, const String& value) const;
   bool WriteInt(const String& section, const String& key, int value) const;
+  bool WriteSection(const String& section, const std::vector<String>& lines) const;  // each key=value
   bool DeleteKey(const String& section, const String& key) const;
   bool DeleteSection(const String& section) const;
 

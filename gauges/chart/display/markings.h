@@ -1,0 +1,18 @@
+// What is drawn over an image and moves with it.
+#pragma once
+
+#include <string>
+
+#include "gauges/chart/state/slots.h"
+
+namespace chart {
+
+// The bearing, clockwise from the top of the chart, and the length of a line that runs so many pixels.
+std::wstring RulerLabel(double dx, double dy, double dotsPerInch);
+
+void DrawRouteAndRuler(Gdiplus::Graphics& graphics, const ChartSlot& chart);
+
+// Tints the area of the chart on the Map page and the one under the pointer, within that part of the view.
+void DrawIndexAreas(Gdiplus::Graphics& graphics, const ChartSlot& indexMap, const Gdiplus::Rect& within);
+
+}

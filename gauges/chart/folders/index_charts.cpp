@@ -1,0 +1,80 @@
+#include "gauges/chart/folders/index_charts.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "gauges/chart/folders/find_files.h"
+#include "gauges/chart/folders/index_entries.h"
+#include "gauges/chart/state/settings.h"
+#include "gauges/chart/state/workers.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace chart {
+namespace {
+
+struct Findings {
+  SlotList maps;
+  uint32_t hash = 0;  // of the index files' write times, in order
+};
+
+std::optional<Findings> findings;     // the worker's, until it has ended
+std::optional<uint32_t> changedHash;  // when it is not the one in the settings file
+
+Findings FindIndexMaps(const std::wstring& root) {
+  std::vector<std::wstring> paths = FindFiles(root, Listing::ImagesInTree, L"@*.*");
+  std::ranges::sort(paths);
+
+  Findings found;
+  for (const std::wstring& path : paths) {
+    const std::wstring map = WithBackslash(root) + path;
+    const auto written = platform::LastWriteTime(ChartIndexFileOf(map));
+    if (!written) continue;
+    found.hash = static_cast<uint32_t>(*written >> 32) * found.hash + static_cast<uint32_t>(*written);
+    found.maps.emplace_back().File = map;
+  }
+  return found;
+}
+
+DWORD WINAPI ChartFolderIndexerThread(void*) {
+  findings = FindIndexMaps(ViewerSettings.chartFolder.root);
+  return 0;
+}
+
+void TakeOver(Findings found) {
+  const platform::WideProfile file = SettingsFile();
+  if (found.hash != static_cast<uint32_t>(file.ReadInt(L"Viewer", L"IndexHash", 0))) {
+    changedHash = found.hash;
+    for (ChartSlot& slot : MapSlots) slot.Index = kNoIndexLink;
+  }
+
+  IndexCharts = std::move(found.maps);
+  const std::wstring shownLast = file.ReadText(L"ChartFolder", L"Index", kLongestSettingText);
+  for (int32_t i = 0; i < std::ssize(IndexCharts); ++i) {
+    if (platform::EqualsNoCase(IndexCharts[i].File, shownLast)) IndexChartPos = i;
+  }
+}
+
+}
+
+SlotList IndexCharts;
+int32_t IndexChartPos = 0;
+
+void StartChartIndexer() { ChartIndexer.Start(ChartFolderIndexerThread); }
+
+bool IndexChartsReady() {
+  if (ChartIndexer.IsRunning()) return false;
+  if (findings) TakeOver(*std::exchange(findings, std::nullopt));
+  return true;
+}
+
+void SaveIndexSettings() {
+  const platform::WideProfile file = SettingsFile();
+  if (!IndexCharts.empty()) file.WriteText(L"ChartFolder", L"Index", IndexCharts[IndexChartPos].File);
+
+  // Not before the recent charts are saved: the new hash would vouch for the old links.
+  if (changedHash) file.WriteInt(L"Viewer", L"IndexHash", static_cast<int32_t>(*changedHash));
+}
+
+}

@@ -1,0 +1,18 @@
+// How the pilot has turned each plate, and the file IAPdb that keeps it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace chart {
+
+// Clockwise, 0 to 3.
+int32_t QuarterTurnsOf(const std::wstring& plateFile);
+
+// Negative turns go counterclockwise.
+void AddQuarterTurns(const std::wstring& plateFile, int32_t turns);
+
+void LoadPlateRotations();
+void SavePlateRotations();
+
+}

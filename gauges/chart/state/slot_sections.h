@@ -1,0 +1,11 @@
+// The two recent lists as numbered sections of the settings file.
+#pragma once
+
+namespace chart {
+
+// An entry whose image file is gone is left out.
+void LoadRecentLists();
+
+void SaveRecentLists();
+
+}

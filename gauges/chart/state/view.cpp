@@ -1,0 +1,8 @@
+#include "gauges/chart/state/view.h"
+
+namespace chart {
+
+ViewState View;
+RulerLine Ruler;
+
+}

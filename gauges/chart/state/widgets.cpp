@@ -1,0 +1,7 @@
+#include "gauges/chart/state/widgets.h"
+
+namespace chart {
+
+Widgets Gui;
+
+}
