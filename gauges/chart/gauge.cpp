@@ -8,6 +8,7 @@
 #include "gauges/chart/input/menu.h"
 #include "gauges/chart/input/plate_search.h"
 #include "gauges/chart/lifecycle.h"
+#include "gauges/chart/navaids/nearest_lists.h"
 #include "gauges/chart/state/pages.h"
 #include "gauges/chart/state/view.h"
 #include "gauges/chart/state/widgets.h"
@@ -34,6 +35,7 @@ void SetViewSize(fsx::PixelPair size) {
 void Update() {
   RetryPendingCommand();
   if (Gui.filterBox.modified) OnFilterChanged();
+  RefreshNearestList();
   if (View.progress) View.redraw = true;
 }
 

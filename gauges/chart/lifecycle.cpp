@@ -6,6 +6,7 @@
 #include "gauges/chart/folders/index_charts.h"
 #include "gauges/chart/folders/plate_airports.h"
 #include "gauges/chart/input/folder_browser.h"
+#include "gauges/chart/navaids/database.h"
 #include "gauges/chart/state/pages.h"
 #include "gauges/chart/state/plate_rotations.h"
 #include "gauges/chart/state/slot_sections.h"
@@ -57,6 +58,7 @@ void InitViewer() {
   // At once: if memory runs out further on, a second try must not fill the lists or the widget tree twice.
   SettingsLoaded = true;
 
+  NavaidLoader.Start(NavDbLoaderThread);
   BuildGui();
   Gui.filterBox.SetText(ViewerSettings.icaoFilter);
   LoadRecentLists();

@@ -3,6 +3,8 @@
 #include "gauges/chart/input/folder_browser.h"
 #include "gauges/chart/input/menu.h"
 #include "gauges/chart/input/plate_search.h"
+#include "gauges/chart/navaids/nearest_lists.h"
+#include "gauges/chart/navaids/radio_tuning.h"
 #include "gauges/chart/state/pages.h"
 #include "gauges/chart/state/view.h"
 #include "gauges/chart/state/widgets.h"
@@ -13,6 +15,8 @@ namespace {
 // Four pages share the main list.
 void OnMainListSelect(int32_t row, uint32_t flags) {
   switch (Pages.page) {
+    case Page::Airports: IlsListClick(row, flags); break;
+    case Page::Navaids: NavaidListClick(row, flags); break;
     case Page::ChartBrowser:
     case Page::PlateBrowser: FolderBrowserClick(row, flags); break;
     default: break;
@@ -22,6 +26,7 @@ void OnMainListSelect(int32_t row, uint32_t flags) {
 void SetHandlers() {
   gg::MenuBase::onCommand = OnMenuCommand;
   Gui.mainList.onSelect = OnMainListSelect;
+  Gui.mainList.onHover = OnListActivity;
   Gui.filterBox.onChange = OnFilterChanged;
   Gui.keyPanelButton.onClick = ToggleKeyPanel;
   Gui.keyPanel.onKey = OnKeyPanelKey;
