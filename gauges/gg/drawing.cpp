@@ -1,5 +1,7 @@
 #include "gauges/gg/drawing.h"
 
+#include <algorithm>
+
 namespace gg {
 
 using Gdiplus::RectF;
@@ -60,7 +62,10 @@ RectF TextPainter::MeasureRange(std::wstring_view text, const RectF& layout, int
   return box;
 }
 
-int TextPainter::CountFitting(std::wstring_view text, const RectF& layout) const {
+int TextPainter::CountFitting(std::wstring text, const RectF& layout) const {
+  // Not every GDI+ counts spaces at the end of a line.
+  constexpr wchar_t kNoBreakSpace = 0xA0;
+  std::ranges::replace(text, L' ', kNoBreakSpace);
   RectF box;
   int count = 0;
   if (!layout.IsEmptyArea()) {

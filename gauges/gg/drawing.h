@@ -1,6 +1,7 @@
 // The few strokes that every widget is painted with. What GDI+ refuses, such as a missing font, is left out.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "gauges/gg/colors.h"
@@ -37,7 +38,7 @@ class TextPainter {
   Gdiplus::RectF MeasureRange(std::wstring_view text, const Gdiplus::RectF& layout, int first, int count);
 
   // How many of its characters the layout has room for.
-  int CountFitting(std::wstring_view text, const Gdiplus::RectF& layout) const;
+  int CountFitting(std::wstring text, const Gdiplus::RectF& layout) const;
 
   void Draw(std::wstring_view text, Argb color, const Gdiplus::RectF& layout) const;
 

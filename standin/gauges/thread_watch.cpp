@@ -30,9 +30,11 @@ HANDLE WINAPI ThreadWatch::Create(SECURITY_ATTRIBUTES* security, SIZE_T stackSiz
                                   LPTHREAD_START_ROUTINE routine, void* parameter, DWORD flags, DWORD* id) {
   ThreadWatch& self = Get();
   const DWORD hold = self.holding_ ? CREATE_SUSPENDED : 0;
-  const HANDLE thread = CreateThread(security, stackSize, routine, parameter, flags | hold, id);
-  if (thread && (flags & hold)) SuspendThread(thread);  // its creator is going to resume it once
+  // Not CreateThread, which leads back here when the watched module is this program.
   const HANDLE process = GetCurrentProcess();
+  const HANDLE thread =
+      CreateRemoteThread(process, security, stackSize, routine, parameter, flags | hold, id);
+  if (thread && (flags & hold)) SuspendThread(thread);  // its creator is going to resume it once
   HANDLE ours;
   if (thread && DuplicateHandle(process, thread, process, &ours, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
     (self.holding_ ? self.held_ : self.started_).emplace_back(ours);
