@@ -1,5 +1,6 @@
 // The table from which the simulator learns of Dialmark's gauges.
 
+#include "gauges/cameradialog/gauge.h"
 #include "gauges/chart/gauge.h"
 #include "platform/fsx/gauges.h"
 
@@ -21,6 +22,6 @@ constinit fsx::GaugeLinkage<3> Linkage{
     .flags = 0,
     .priority = 0,
     .version = kModuleVersion,
-    .gauges = {&chart::Folioscope.header, nullptr},
+    .gauges = {&chart::Folioscope.header, &cameradialog::CameraDialogGauge.header, nullptr},
 };
 }
