@@ -22,8 +22,10 @@ bool DrawStrips(ScaleJob& job, Size from, Gdiplus::Bitmap& copy, Size to) {
     return static_cast<int32_t>(std::min<int64_t>(int64_t{row} * 100 / job.percent, from.Height));
   };
   const int32_t stripRows = std::max(kPixelsPerStrip / from.Width * job.percent / 100, 1);
-  for (int32_t top = 0; top < to.Height; top += stripRows) {
-    const int32_t bottom = std::min(top + stripRows, to.Height);
+  for (int32_t done = 0; done < to.Height; done += stripRows) {
+    // Rounding may make GDI+ leave out a strip's first row, so each starts on the last row of the one before.
+    const int32_t top = std::max(done - 1, 0);
+    const int32_t bottom = std::min(done + stripRows, to.Height);
     const Rect source(0, sourceRow(top), from.Width, sourceRow(bottom) - sourceRow(top));
     if (job.cancelled || !DrawCutOut(graphics, *job.source, source, Rect(0, top, to.Width, bottom - top))) {
       return false;
