@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "standin/samples/region/geography.h"

@@ -91,7 +91,8 @@ void DrawAirfield(Canvas& canvas, const Airfield& airfield, int elevation, Point
   if (airfield.weather) data += Format("%s %s\n", airfield.weatherKind, Megahertz(airfield.weather).c_str());
   data += Format("%d  L %d", elevation, length / 100);
   if (airfield.control == Control::None) data += "  " + Megahertz(airfield.radio);
-  canvas.Text(at - Point{0, airfield.weather ? 47.0 : 34.0}, data, {.colour = ink, .bold = true});
+  canvas.Text(at - Point{0, airfield.weather ? 47.0 : 34.0}, data,
+              {.colour = ink, .bold = true, .halo = true});
 }
 
 }

@@ -13,6 +13,7 @@ namespace samples {
 namespace {
 
 constexpr int kDots = 2;  // to a pixel, each way
+constexpr Colour kHalo = 0xF0F4DE;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 int InDots(double pixels) { return static_cast<int>(std::lround(pixels * kDots)); }
@@ -124,14 +125,20 @@ void Canvas::Text(Point at, const std::string& text, const TextStyle& style) {
   const Tool font(context_.get(),
                   CreateFontA(-InDots(style.size), 0, tenths, tenths, style.bold ? FW_BOLD : FW_NORMAL,
                               style.italic, 0, 0, ANSI_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0, "Arial"));
-  SetTextColor(context_.get(), ForGdi(style.colour));
+
   SetTextAlign(context_.get(), static_cast<UINT>(style.align) | TA_BASELINE);
 
   const Point down = Towards(style.turn + 180, style.size);
   Point base = at + down * 0.36;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line); base = base + down * 1.15) {
-    TextOutW(context_.get(), InDots(base.x), InDots(base.y), platform::Widen(line).c_str(), line.size());
+    const auto write = [&](Point from, Colour colour) {
+      SetTextColor(context_.get(), ForGdi(colour));
+      TextOutW(context_.get(), InDots(from.x), InDots(from.y), platform::Widen(line).c_str(), line.size());
+    };
+    for (int bearing = 0; style.halo && bearing < 360; bearing += 45)
+      write(base + Towards(bearing, 1.5), kHalo);
+    write(base, style.colour);
   }
 }
 

@@ -50,7 +50,8 @@ struct TextStyle {
   Align align = Align::Centre;
   bool bold = false;
   bool italic = false;
-  double turn = 0;  // degrees clockwise
+  double turn = 0;    // degrees clockwise
+  bool halo = false;  // a pale rim that keeps it legible over lines
 };
 
 class Canvas {

@@ -1,5 +1,6 @@
 #include "standin/samples/region/charts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -43,7 +44,7 @@ void DrawGround(Canvas& canvas, const Geography& geography, const Projection& to
 void DrawNames(Canvas& canvas, const Geography& geography, const Projection& to) {
   for (const Town& town : geography.towns) {
     const Point below = to(town.place + Point{0, town.radius}) + Point{0, 7};
-    canvas.Text(below, town.name, {.size = town.radius > 1.3 ? 12.0 : 11.0, .colour = kInk});
+    canvas.Text(below, town.name, {.size = town.radius > 1.3 ? 12.0 : 11.0, .colour = kInk, .halo = true});
   }
   for (const WaterName& water : geography.waterNames) {
     canvas.Text(to(water.place), water.name, {.size = 14, .colour = kWaterInk, .italic = true});
@@ -76,27 +77,53 @@ void DrawQuadrangle(Canvas& canvas, const Projection& to, int north, int east) {
               {.size = 10, .colour = kInk, .align = Align::Left, .turn = -90});
 }
 
+// Of a few places in a quadrangle, the one that is farthest from every label and well inside the region.
+Point FreePlaceIn(const Geography& geography, Point corner, Point size) {
+  const auto room = [&](Point place) {
+    const Point toFarEdges = kRegionSize - place;
+    double miles = 3 * std::min({place.x, place.y, toFarEdges.x, toFarEdges.y});
+    const auto keepOff = [&](const auto& things) {
+      for (const auto& thing : things) miles = std::min(miles, LengthOf(thing.place - place));
+    };
+    keepOff(geography.towns);
+    keepOff(geography.beacons);
+    keepOff(geography.airfields);
+    return miles;
+  };
+  Path places;
+  for (const double down : {0.5, 0.3, 0.7}) {
+    for (const double across : {0.5, 0.25, 0.75})
+      places.push_back(corner + Point{size.x * across, size.y * down});
+  }
+  return std::ranges::max(places, {}, room);
+}
+
 // The quadrangle's highest point, and in large figures the thousands and hundreds of feet that clear it.
-void DrawHeights(Canvas& canvas, const Terrain& terrain, const Projection& to, int north, int east) {
+void DrawHeights(Canvas& canvas, const Geography& geography, const Projection& to, int north, int east) {
   constexpr int kClearance = 300, kLowestNamedSummit = 1500;
   const Point corner = PlaceAtMinutes(north + kMinutesPerLine, east);
   const Point size = PlaceAtMinutes(north, east + kMinutesPerLine) - corner;
-  const Summit summit = terrain.HighestIn(corner, size);
+  const Summit summit = geography.terrain.HighestIn(corner, size);
   if (summit.feet == 0) return;
 
   const int hundreds = (summit.feet + kClearance + 99) / 100;
-  const Point at = to(corner + size * 0.3);
+  const Point at = to(FreePlaceIn(geography, corner, size));
   canvas.Text(at, Format("%d", hundreds / 10),
               {.size = 26, .colour = kChartBlue, .align = Align::Right, .bold = true});
   canvas.Text(at - Point{0, 5}, Format("%d", hundreds % 10),
               {.size = 17, .colour = kChartBlue, .align = Align::Left, .bold = true});
-  if (summit.feet < kLowestNamedSummit) return;
+
+  // On the quadrangle's edge it is only the flank of a neighbour's summit.
+  const Point inside = summit.place - corner;
+  if (summit.feet < kLowestNamedSummit ||
+      std::min({inside.x, inside.y, size.x - inside.x, size.y - inside.y}) < 1)
+    return;
   canvas.Fill(Arc(to(summit.place), 1.5), kInk);
   canvas.Text(to(summit.place) + Point{4, -5}, Format("%d", summit.feet),
               {.size = 10, .colour = kInk, .align = Align::Left, .italic = true});
 }
 
-void DrawGraticule(Canvas& canvas, const Terrain& terrain, const Sheet& sheet) {
+void DrawGraticule(Canvas& canvas, const Geography& geography, const Sheet& sheet) {
   const Point topLeft = sheet.projection.corner, bottomRight = topLeft + sheet.miles;
   const auto lineBefore = [](double degrees) {
     return static_cast<int>(std::floor(degrees * 60 / kMinutesPerLine)) * kMinutesPerLine;
@@ -106,7 +133,7 @@ void DrawGraticule(Canvas& canvas, const Terrain& terrain, const Sheet& sheet) {
     for (int east = lineBefore(LongitudeOf(topLeft)); east < LongitudeOf(bottomRight) * 60;
          east += kMinutesPerLine) {
       DrawQuadrangle(canvas, sheet.projection, north, east);
-      DrawHeights(canvas, terrain, sheet.projection, north, east);
+      DrawHeights(canvas, geography, sheet.projection, north, east);
     }
   }
 }
@@ -137,7 +164,7 @@ void WriteChart(const Geography& geography, const Sheet& sheet, const std::strin
   Canvas canvas = CanvasFor(sheet.miles, sheet.projection);
   DrawGround(canvas, geography, sheet.projection);
   DrawAirspace(canvas, geography, sheet.projection);
-  DrawGraticule(canvas, geography.terrain, sheet);
+  DrawGraticule(canvas, geography, sheet);
   DrawNames(canvas, geography, sheet.projection);
   DrawFacilities(canvas, geography, sheet.projection);
   DrawLegend(canvas, sheet);
@@ -152,12 +179,10 @@ void WriteIndexMap(const Geography& geography, const std::string& pathWithoutExt
   std::string areas;
   for (const Sheet& sheet : kSheets) {
     const Path border = kOverview(Rectangle(sheet.projection.corner, sheet.miles));
-    const Colour ink = &sheet == kSheets ? kChartMagenta : kChartBlue;
+    const Colour ink = &sheet == &kTerminalSheet ? kChartMagenta : kChartBlue;
     canvas.Stroke(border, ink, 1.5);
-    const Point label = &sheet == kSheets ? Point{0.5, 0.2} : Point{0.5, border[0].y > 0 ? 0.6 : 0.2};
-    canvas.Text(
-        border[0] + Point{(border[2].x - border[0].x) * label.x, (border[2].y - border[0].y) * label.y},
-        Capitals(sheet.name), {.size = 13, .colour = ink, .bold = true});
+    canvas.Text(kOverview(sheet.projection.corner + Point{sheet.miles.x / 2, sheet.miles.y / 3}),
+                Capitals(sheet.name), {.size = 13, .colour = ink, .bold = true, .halo = true});
 
     for (const Point corner : std::span(border).first(4)) areas += Format("%.0f |%.0f |", corner.x, corner.y);
     areas += ' ' + sheet.FileName() + "\r\n";

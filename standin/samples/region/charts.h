@@ -21,6 +21,8 @@ inline constexpr Sheet kSheets[] = {
     {"Selwick", {{76, 54}, 13}, {84, 58}},
 };
 
+inline constexpr const Sheet& kTerminalSheet = kSheets[0];
+
 void WriteChart(const Geography& geography, const Sheet& sheet, const std::string& path);
 
 // Writes the image and the chart index file: the path with ".png", and with ".cfg".

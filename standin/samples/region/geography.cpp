@@ -17,7 +17,7 @@ constexpr Town kTowns[] = {
     {"Westmere", {11, 31}, 1.0},       {"Cold Ash", {36, 24}, 0.7},     {"Tarn Head", {68, 28}, 0.7},
     {"Lakeby", {104, 28}, 1.0},        {"HIGHCOMBE", {124, 48}, 1.4},   {"Ostrey", {94, 62}, 1.1},
     {"SELWICK", {111, 84}, 1.8},       {"Fenmoor", {133, 70}, 0.8},     {"Dunmarrow", {130, 99}, 0.9},
-    {"KESTLE", {47, 66}, 1.4},         {"Southhaven", {42, 91}, 0.9},   {"Gull Quay", {88, 95}, 0.6},
+    {"KESTLE", {47, 66}, 1.4},         {"Southhaven", {42, 91}, 0.9},   {"Gull Quay", {93.5, 97}, 0.6},
     {"Norrby", {147, 10}, 0.8},        {"Ellery", {76, 40}, 0.7},       {"Marlow Cross", {109, 45}, 0.6},
 };
 
@@ -25,7 +25,7 @@ constexpr Beacon kBeacons[] = {
     {"ALD", "Alder", "VOR", 11430, {106, 55}},     {"BRK", "Brackwater", "VOR", 11270, {42, 34}},
     {"SLW", "Selwick", "VOR", 11680, {130, 85}},   {"KSL", "Kestle", "VOR", 11545, {55, 86}},
     {"NRB", "Norrby", "VOR", 11310, {132, 18}},    {"EL", "Ellery", "NDB", 36200, {80, 34}},
-    {"WM", "Westmere", "NDB", 28400, {20, 14}},    {"GQ", "Gull Quay", "NDB", 41500, {91, 102}},
+    {"WM", "Westmere", "NDB", 28400, {25, 19}},    {"GQ", "Gull Quay", "NDB", 41500, {92, 100.5}},
     {"FM", "Fenmoor", "NDB", 33800, {146, 66}},    {"SK", "Skerry", "NDB", 39100, {14, 97}},
     {"IAL", "Port Alder", "DME", 11030, {97, 44}},
 };
@@ -36,7 +36,7 @@ constexpr Airway kAirways[] = {{"V12", "BRK", "ALD"}, {"V12", "ALD", "SLW"}, {"V
 constexpr WaterName kWaterNames[] = {{"A L D E R   B A Y", {74, 56}},
                                      {"Kestle Narrows", {24, 56}},
                                      {"Lake Ennor", {100, 18}},
-                                     {"T H E   S O U N D", {92, 86}},
+                                     {"T H E   S O U N D", {88, 81}},
                                      {"W E S T E R N   S E A", {13, 72}}};
 
 constexpr Point kRiverSources[] = {{56, 15}, {78, 19}, {118, 24}, {134, 38}, {146, 58},
@@ -67,7 +67,7 @@ std::vector<Airfield> Airfields() {
       {"XWSM", "Westmere", {19, 34}, None, 122700, 0, "", {{118, 3200}}},
       {"XLKB", "Lakeby", {93, 27}, None, 122900, 0, "", {{5, 2600}}},
       {"XDNM", "Dunmarrow", {138, 103}, None, 122700, 0, "", {{96, 3000}}},
-      {"XGUL", "Gull Quay", {86, 99}, None, 122900, 0, "", {{160, 2200}}},
+      {"XGUL", "Gull Quay", {87, 96.5}, None, 122900, 0, "", {{160, 2200}}},
   };
 }
 

@@ -44,8 +44,13 @@ class Plate {
  private:
   Point OnCourse(double milesToGo) const { return airfield_.place - Towards(strip_.heading, milesToGo); }
   std::string Course() const { return Format("%03d\xB0", strip_.heading); }
-  std::string Ident() const { return Format("I-%s", airfield_.icao + 2); }
-  std::string FixName(const char* ending) const { return airfield_.name[0] + std::string(ending); }
+
+  // Each runway of an airport has its own localizer ident and fixes.
+  int StripNumber() const { return &strip_ - airfield_.strips.data(); }
+  std::string Ident() const { return Format("I-%.2s", airfield_.icao + 2 - StripNumber()); }
+  std::string FixName(const char* ending) const {
+    return Format("%c%s", airfield_.name[0] + 2 * StripNumber(), ending);
+  }
 
   // A cell of a table: a small caption over a bold value.
   void Cell(Point corner, Point size, const std::string& caption, const std::string& value) {
@@ -96,7 +101,7 @@ class Plate {
     for (const Path& river : geography_.rivers) canvas_.Stroke(to(river), kPlanColours.coast);
     for (const Beacon& beacon : geography_.beacons) {
       const Point at = to(beacon.place);
-      if (beacon.type == "DME" || at.y < kPlanTop + 50 || at.y > kProfileTop ||
+      if (beacon.type == "DME" || at.y < kPlanTop + 50 || at.y > kProfileTop - 10 ||
           std::abs(at.x - middle.x) > 225)
         continue;
       DrawBeacon(canvas_, at, beacon, kBlack);

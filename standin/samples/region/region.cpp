@@ -27,7 +27,7 @@ Region WriteRegion(const std::string& folder, const std::string& settingsFolder)
   const Point onFinal = home.place - Towards(runway.heading, 8);
   return {.chartFolder = charts,
           .plateFolder = plates,
-          .homeChart = charts + kSheets[0].FileName(),
+          .homeChart = charts + kTerminalSheet.FileName(),
           .homePlate = plateOf(home, runway),
           .latitude = LatitudeOf(onFinal),
           .longitude = LongitudeOf(onFinal),
