@@ -65,7 +65,7 @@ void GaugeHost::Unload() {
   mainWindow_.reset();
   if (!library_) return;
 
-  // Under an emulator a program may not survive the termination of a busy thread.
+  // A running worker would keep the DLL loaded, and the next Load would find its old state.
   workers->Wait();
   LinkageOf(Dialmark()).deinit();
   keyState_.reset();
