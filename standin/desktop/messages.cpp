@@ -7,7 +7,11 @@
 namespace standin {
 
 void PumpMessages() {
+  constexpr DWORD kDialogClass = 0x8002;
   for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) {
+    // In a dialog's own loop, Enter and Tab would not go to the control either.
+    HWND top = GetAncestor(message.hwnd, GA_ROOT);
+    if (top && GetClassLongA(top, GCW_ATOM) == kDialogClass && IsDialogMessageA(top, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
