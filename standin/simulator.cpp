@@ -12,8 +12,8 @@ namespace standin {
 namespace {
 
 // Each after those that it imports.
-constexpr const char* kOwnModules[] = {"SimConnect.dll", "Main.dll", "weather.dll", "SIM1.dll",
-                                       "Controls.dll"};
+constexpr const char* kOwnModules[] = {"SimConnect.dll", "Main.dll",   "weather.dll", "SIM1.dll",
+                                       "Controls.dll",   "window.dll", "api.dll"};
 
 }
 

@@ -14,6 +14,7 @@
 #include "standin/panel_system.h"
 #include "standin/radios.h"
 #include "standin/simconnect/server.h"
+#include "standin/view.h"
 #include "standin/world.h"
 
 namespace standin {
@@ -74,6 +75,7 @@ class Simulator {
   const Folders folders;
   Aircraft aircraft;
   World world;
+  View view;
   Joysticks joysticks;
   SimConnectServer simConnect{aircraft};
   PanelSystem panels{aircraft};

@@ -1,6 +1,7 @@
 // OrvIMC: the numbered commands that bindings, Dialmark and other add-ons call. The catalogue among the
 // resources lists them for the configuration program.
 
+#include "module/camera/camera_commands.h"
 #include "module/commands/bindings.h"
 #include "module/core/aids/autotrim.h"
 #include "module/core/aids/kneeboard.h"
@@ -27,7 +28,7 @@ enum class ImcCommand : int32_t {
 
 void TogglePanel(int32_t ident) { core::PanelServices().panel_window_toggle(ident); }
 
-void Run(int32_t command, int32_t) {
+void Run(int32_t command, int32_t argument) {
   using enum ImcCommand;
   using throttle::ThrottleCommand;
   switch (static_cast<ImcCommand>(command)) {
@@ -43,6 +44,7 @@ void Run(int32_t command, int32_t) {
     case ToggleFolioscopePanel: return TogglePanel(core::FolioscopeWindowIdent);
     case ToggleCameraDialogPanel: return TogglePanel(core::CameraDialogWindowIdent);
     case ReloadWisptap: return wisptap::ReloadWisptap();
+    default: return camera::CameraImcCommand(command, argument);
   }
 }
 

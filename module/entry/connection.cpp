@@ -1,5 +1,6 @@
 #include "module/entry/connection.h"
 
+#include "module/camera/view_events.h"
 #include "module/core/aids/fuel.h"
 #include "module/core/aircraft.h"
 #include "module/core/ids.h"
@@ -63,6 +64,7 @@ bool OpenSimConnectSession() {
   fuel::DefineFuelLevels();
   for (const NamedEvent& system : kSystemEvents) SimConnectApi.SubscribeToSystemEvent(system.id, system.name);
   OpenLvarService();
+  camera::RegisterCameraEvents();
   SimConnectApi.CallDispatch(SimConnectDispatch, nullptr);
   return true;
 }

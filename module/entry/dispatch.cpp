@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "module/camera/model/camera_list.h"
+#include "module/camera/view/smoothing.h"
+#include "module/camera/view_events.h"
 #include "module/commands/triggers.h"
 #include "module/core/aids/autotrim.h"
 #include "module/core/aids/fuel.h"
@@ -35,12 +38,17 @@ void OnEvent(const fsx::EventMessage& message) {
     case event::AxisElevatorSet:
     case event::AxisAileronsSet:
     case event::AxisRudderSet: return autotrim::OnAxisEvent(message.event, AxisValueOf(message));
+    default: return camera::OnCameraEvent(message.event, message.data);
   }
 }
 
 void OnFileEvent(const fsx::EventMessage& message) {
   if (message.event == event::FlightLoaded) OnFlightLoaded();
   if (message.event == event::AircraftLoaded) OnAircraftLoaded();
+}
+
+void OnFrame() {
+  if (camera::CurrentCamera) camera::CameraFrameUpdate(*camera::CurrentCamera);
 }
 
 void OnObjectData(const fsx::DataMessage& answer) {
@@ -73,6 +81,7 @@ void Route(const fsx::Message& message, DWORD size) {
     case Quit: return CloseSimConnect();
     case Event: return OnEvent(As<fsx::EventMessage>(message));
     case EventFilename: return OnFileEvent(As<fsx::EventMessage>(message));
+    case EventFrame: return OnFrame();
     case SimObjectData: return OnObjectData(As<fsx::DataMessage>(message));
     case SimObjectDataByType: return OnObjectDataByType(As<fsx::DataMessage>(message), size);
     case SystemState: return OnSystemState(As<fsx::SystemStateMessage>(message));

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "module/camera/files/camera_store.h"
+#include "module/camera/sets/camera_sets.h"
 #include "module/commands/bindings.h"
 #include "module/commands/dump/gauge_dump.h"
 #include "module/core/aids/autotrim.h"
@@ -52,6 +54,7 @@ void OnAircraftData(const fsx::DataMessage& answer, DWORD size) {
   throttle::AdaptToAircraft();
   wisptap::LoadWisptap(core::AircraftClassFlags);
   RequestFrameUpdates();
+  camera::LoadAircraftCameraSet(core::AircraftPath);
 }
 
 void OnPause(bool paused) { SimPaused = paused; }
@@ -61,11 +64,13 @@ void OnSimStart() {
   if (core::AircraftClassFlags == core::aircraft_class::Unknown) core::RequestAircraftPath();
   if (!SimPaused) GaugeDumpPending = true;
   wind::InstallWindSmoothing();
+  camera::ActivateStartUpCamera();
 }
 
 void OnSimStop() {
   core::SimRunning = false;
   wind::RemoveWeatherImportHook();
+  camera::SaveCameraFiles();
   fuel::RequestFuelLevels();
   throttle::SwitchReverserOff();
   if (std::exchange(GaugeDumpPending, false)) wisptap::DumpGauges();

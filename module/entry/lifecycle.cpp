@@ -1,5 +1,6 @@
 // Loading, starting and stopping Ventrix.
 
+#include "module/camera/runtime.h"
 #include "module/commands/bindings.h"
 #include "module/core/aids/kneeboard.h"
 #include "module/core/settings.h"
@@ -19,6 +20,7 @@ void Start() {
   core::LoadSettings();
   kneeboard::KneeboardPage = core::ModuleSettings.startPage;
   core::FindTickSource();
+  camera::InitCameraRuntime();
   core::ModuleRunning = true;
   entry::OpenSimConnectSession();
   entry::RegisterPanelCallback();
@@ -27,9 +29,10 @@ void Start() {
 void Stop() {
   core::ModuleRunning = core::SimRunning = false;
   entry::UnregisterPanelCallback();
+  camera::StopCameraRuntime();
   core::CloseSimConnect();
   wisptap::StopWisptap();
-  // Last, because it alone needs memory and so can fail.
+  // Last, because it needs memory and so can fail.
   core::SaveStartPage(kneeboard::KneeboardPage);
 }
 

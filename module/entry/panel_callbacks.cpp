@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "module/camera/view/held_input.h"
 #include "module/commands/triggers.h"
 #include "module/core/aids/autotrim.h"
 #include "module/core/aids/throttle.h"
@@ -20,6 +21,7 @@ void UpdateFrame() {
   autotrim::Unwind();
   throttle::CatchUp();
   wisptap::StepHeldCommands();
+  camera::ProcessHeldCameraInput();
 }
 
 // What the two callbacks have in common: they free themselves with their last reference.

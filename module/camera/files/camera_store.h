@@ -1,0 +1,42 @@
+// Keeps CameraList and its two files, the aircraft's and the global one, in step.
+#pragma once
+
+#include "module/camera/files/camera_file.h"
+
+namespace camera {
+
+// Empty without a settings folder.
+extern std::string GlobalCameraFile;
+
+// That file has changes to be saved. A flag is cleared only once they are.
+extern bool GlobalCameraFileChanged;
+extern bool AircraftCameraFileChanged;
+
+void MarkFileChanged(const Camera& camera);
+void MarkBothFilesChanged();
+
+// Writes the files that have changes. Does nothing before the first load, or after CloseCameraFiles.
+void SaveCameraFiles();
+
+// Saves, and then fills CameraList anew from that aircraft file and the global file. Cameras that could not
+// be saved are not given up: every save tries again, and they come back whenever their file is loaded. No
+// camera may be current.
+void LoadCameraFiles(const std::string& aircraftFile);
+
+// Empties CameraList without saving. No camera may be current.
+void CloseCameraFiles();
+
+struct StoredCameras {
+  CameraFile file;
+  Cameras cameras;
+};
+
+// The aircraft cameras that belong to that file, with their unsaved edits. Nothing changes.
+StoredCameras PeekAircraftCameras(const std::string& path);
+
+// These two save, and then give the aircraft cameras of CameraList another file. The first is for cameras
+// that were peeked from it and are to replace what it had; with the second they join what it has.
+void ResumeAircraftFile(const CameraFile& peeked);
+void JoinAircraftFile(const std::string& path);
+
+}

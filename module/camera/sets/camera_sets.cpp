@@ -1,0 +1,86 @@
+#include "module/camera/sets/camera_sets.h"
+
+#include <algorithm>
+
+#include "module/camera/files/aliases.h"
+#include "module/camera/files/camera_section.h"
+#include "module/camera/files/camera_store.h"
+#include "module/camera/files/preferences_file.h"
+#include "module/camera/model/aircraft_geometry.h"
+#include "module/camera/model/camera_list.h"
+#include "module/camera/model/preferences.h"
+#include "module/camera/sets/input_mappings.h"
+#include "module/camera/view/activation.h"
+#include "module/core/simulator.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace camera {
+namespace {
+
+bool IsLoaded() { return !EffectiveCameraFile.empty(); }
+
+}
+
+std::string EffectiveCameraFile;
+bool StartUpPending = false;
+
+void LoadAircraftCameraSet(std::string_view path) {
+  StartUpPending = true;
+  OwnCameraFile = platform::FolderOf(path) + kCameraFileName;
+  EffectiveCameraFile = FollowAlias(GetCameraSetAlias());
+  RebuildCameraSet(/*keepList*/ false);
+}
+
+void SetCameraSetAlias(std::string_view folder) {
+  if (!IsLoaded()) return;
+  WriteCameraSetAlias(folder);
+  LoadAircraftCameraSet(OwnCameraFile);
+}
+
+void RelinkLoadedCameras(std::string_view folder, const CameraFile& origin) {
+  if (!IsLoaded()) return;
+  WriteCameraSetAlias(folder);
+  EffectiveCameraFile = FollowAlias(folder);
+  if (platform::EqualsNoCase(EffectiveCameraFile, origin.Path())) {
+    ResumeAircraftFile(origin);
+  } else {
+    JoinAircraftFile(EffectiveCameraFile);
+  }
+  AircraftCameraFileChanged = true;
+}
+
+void RebuildCameraSet(bool keepList) {
+  if (!IsLoaded()) return;
+  const int32_t remembered = CurrentCameraIndex();
+  RemoveCameraInputMappings();
+  AircraftEyepoint = ReadAircraftEyepoint(EffectiveCameraFile);
+  LoadCameraCommonSettings();
+
+  // While the system is disabled nothing is mapped, so an editor's camera may still be current here.
+  if (!keepList || !CameraSystemDisabled) DeactivateCameras();
+  if (!keepList) LoadCameraFiles(EffectiveCameraFile);
+  if (CameraSystemDisabled) return;
+
+  AddDefaultCameras(CameraList);
+  MapCameraInputs();
+  if (keepList && remembered >= 0) ActivateCamera(CameraList[remembered]);
+}
+
+void ActivateStartUpCamera() {
+  if (!core::SimRunning || !StartUpPending) return;
+  StartUpPending = false;
+  const auto camera = std::ranges::find_if(CameraList, &Camera::startUp);
+  if (camera != CameraList.end()) ActivateCamera(*camera);
+}
+
+void UnloadCameraSet() {
+  DeactivateCameras();
+  ForgetCameraInputMappings();
+  CloseCameraFiles();
+  CloseCameraCommonSettings();
+  OwnCameraFile.clear();
+  EffectiveCameraFile.clear();
+}
+
+}
