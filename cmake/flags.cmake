@@ -22,8 +22,9 @@ add_link_options(-static LINKER:--kill-at,--enable-stdcall-fixup,--no-insert-tim
 
 if(VANTOREL_CHECKED)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  string(APPEND CMAKE_CXX_FLAGS
-         " -g1 -fsanitize=undefined,float-cast-overflow -fno-sanitize=vptr -fsanitize-undefined-trap-on-error")
+  string(APPEND CMAKE_CXX_FLAGS " -g1 -fsanitize=undefined,float-cast-overflow -fsanitize-undefined-trap-on-error")
+  # Objects cross between DLLs, and the simulator packs its doubles to four bytes.
+  string(APPEND CMAKE_CXX_FLAGS " -fno-sanitize=vptr,alignment")
 else()
   add_link_options(-s)
 endif()
