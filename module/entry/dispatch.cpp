@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "module/camera/dialogs/dialogs.h"
 #include "module/camera/model/camera_list.h"
 #include "module/camera/view/smoothing.h"
 #include "module/camera/view_events.h"
@@ -61,6 +62,7 @@ void OnObjectDataByType(const fsx::DataMessage& answer, DWORD size) {
 }
 
 void OnSystemState(const fsx::SystemStateMessage& answer) {
+  if (answer.request == request::DialogMode && answer.integer != 0) camera::OpenPendingCameraDialog();
   if (answer.request == request::AircraftLoaded) OnAircraftLoadedState(platform::FieldText(answer.text));
 }
 

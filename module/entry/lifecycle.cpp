@@ -1,5 +1,6 @@
 // Loading, starting and stopping Ventrix.
 
+#include "module/camera/dialogs/dialogs.h"
 #include "module/camera/runtime.h"
 #include "module/commands/bindings.h"
 #include "module/core/aids/kneeboard.h"
@@ -29,6 +30,7 @@ void Start() {
 void Stop() {
   core::ModuleRunning = core::SimRunning = false;
   entry::UnregisterPanelCallback();
+  camera::CancelCameraDialogs();
   camera::StopCameraRuntime();
   core::CloseSimConnect();
   wisptap::StopWisptap();

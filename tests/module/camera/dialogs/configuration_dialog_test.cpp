@@ -1,0 +1,294 @@
+#include <filesystem>
+
+#include "tests/module/camera/dialogs/editing.h"
+
+namespace {
+
+enum Control {
+  kDelete = 1002,
+  kList = 1003,
+  kMirror = 1005,
+  kCloneAll = 1006,
+  kName = 1020,
+  kGlobal = 1026,
+  kClone = 1027,
+  kLimit = 1029,
+  kHead = 1030,
+  kSmooth = 1031,
+  kShortcut = 1033,
+  kUp = 1038,
+  kDown = 1039,
+  kStartUp = 1040,
+  kLink = 1106,
+  kOrigin = 1202,
+};
+
+using Controls = std::vector<int>;
+
+Controls EnabledIn(const Dialog& dialog, Controls controls) {
+  std::erase_if(controls, [&](int id) { return !dialog.IsEnabled(id); });
+  return controls;
+}
+
+Texts NamesIn(const std::string& path) {
+  const platform::Profile file(path);
+  Texts names;
+  for (const std::string& section : file.SectionNames(4096)) {
+    if (section.starts_with("Camera.")) names.push_back(file.ReadText(section, "Name", 63));
+  }
+  return names;
+}
+
+// Leaves the shortcut box with the focus, so that the next click captures.
+void EnterShortcutOf(const Dialog& dialog, const std::string& camera) {
+  dialog.Choose(kList, camera);
+  dialog.Click(kShortcut);
+}
+
+}
+
+TEST_CASE_FIXTURE(Editing,
+                  "cameras are cloned, mirrored, renamed, moved and deleted for good" * NeedsDesktop()) {
+  Launch();
+  Cameras().Select(0, false, false);
+  Configure([&](const Dialog& dialog) {
+    CHECK(simConnect.data.dialogMode);
+    CHECK(dialog.Items(kList) == Texts{"Captain", "Overhead", "Wing", "Tower", "Chase"});
+    CHECK(dialog.Selection(kList) == 0);
+    CHECK(dialog.HasFocus(kList));
+    CHECK(dialog.Text(kOrigin) == "COCKPIT camera");
+
+    dialog.Click(kMirror);
+    CHECK(dialog.Text(kName) == "Captain <Mirror>");
+    keyboard.Type("First officer");
+    keyboard.Tap({VK_RETURN});
+    REQUIRE(dialog.IsOpen());
+    CHECK(dialog.HasFocus(kList));
+    for (const int option : {kLimit, kHead, kSmooth, kStartUp}) dialog.Click(option);
+    for (int i = 0; i < 4; ++i) dialog.Click(kUp);
+
+    dialog.Choose(kList, "Wing");
+    dialog.Click(kClone);
+    dialog.Choose(kList, "Overhead");
+    dialog.Click(kDelete);
+    dialog.Choose(kList, "Captain");
+    dialog.Click(kDown);
+    dialog.Click(kGlobal);
+    CHECK(dialog.Items(kList) == Texts{"First officer", "Captain", "Wing", "Tower", "Chase", "Wing <Copy>"});
+    dialog.Choose(kList, "First officer");
+    standin::SavePicture(*dialog.Picture(), "dialog_configuration");
+    dialog.Click(IDOK);
+  });
+  CHECK(Cameras().CurrentIndex() == -1);
+  CHECK(NamesIn(FileOf("Trainer")) == Texts{"First officer", "Wing <Copy>"});
+  CHECK(NamesIn(GlobalFile()) == Texts{"Captain", "Wing", "Tower", "Chase"});
+
+  Restart();
+  REQUIRE(Cameras().CurrentIndex() == 0);
+  const camera::Camera& mirrored = Cameras().GetCameras()->front();
+  CHECK(mirrored.saved.x == doctest::Approx(0.3));
+  CHECK(mirrored.saved.heading == doctest::Approx(-0.5));
+  CHECK((mirrored.limit180 && mirrored.headSimulation && !mirrored.smoothTransition));
+}
+
+TEST_CASE_FIXTURE(Editing, "the controls follow the selection, and Cancel changes nothing" * NeedsDesktop()) {
+  PutCameras("Jet", {"Jump seat"});
+  Launch();
+  const auto files = [&] {
+    return Texts{standin::FileContent(GlobalFile()), standin::FileContent(FileOf("Trainer")),
+                 standin::FileContent(FileOf("Jet"))};
+  };
+  const Texts before = files();
+
+  const auto operate = [&](const Dialog& dialog) {
+    CHECK(dialog.Selection(kList) == -1);
+    CHECK(EnabledIn(dialog, {kClone, kMirror, kDelete, kUp, kDown}).empty());
+    const Controls all = {kLimit, kHead, kGlobal, kMirror, kUp, kDown};
+    dialog.Choose(kList, "Captain");
+    CHECK(EnabledIn(dialog, all) == Controls{kLimit, kHead, kGlobal, kMirror, kDown});
+    dialog.Choose(kList, "Tower");
+    CHECK(EnabledIn(dialog, all) == Controls{kUp, kDown});
+    dialog.Choose(kList, "Chase");
+    CHECK(EnabledIn(dialog, all) == Controls{kGlobal, kMirror, kUp});
+
+    dialog.Click(kDelete);
+    CHECK(dialog.Text(kName) == "");
+    dialog.Choose(kLink, "Jet");
+    CHECK(dialog.Items(kList) == Texts{"Jump seat", "Wing", "Tower"});
+    dialog.Click(IDCANCEL);
+  };
+  standin::OperateDialog(
+      kConfiguration, [&] { Command(21); }, operate);
+  CHECK(Cameras().GetCameras()->size() == 5);
+  Exit();
+  CHECK(files() == before);
+}
+
+TEST_CASE_FIXTURE(Editing, "a captured chord and a captured button switch cameras" * NeedsDesktop()) {
+  Launch();
+  Configure([&](const Dialog& dialog) {
+    // Enter and Alt would work the dialog, were they not swallowed.
+    EnterShortcutOf(dialog, "Overhead");
+    dialog.Click(kShortcut);
+    CHECK(dialog.Text(kShortcut) == "<Press key/button>");
+    keyboard.Tap({VK_MENU, VK_RETURN});
+    keyboard.Hold({VK_CONTROL, 'K'});
+    standin::PumpUntil([&] { return dialog.Text(kShortcut) == "Ctrl+K"; });
+    keyboard.ReleaseAll();
+
+    EnterShortcutOf(dialog, "Chase");
+    CaptureButton(dialog, kShortcut, quadrant, 3);
+    keyboard.Tap({VK_RETURN});
+    CHECK_FALSE(dialog.IsOpen());
+  });
+  for (int run = 0; run < 2; ++run, Restart()) {
+    Press("Ctrl+K");
+    CHECK(Cameras().CurrentIndex() == 1);
+    Press("joystick:1:button:3");
+    CHECK(Cameras().CurrentIndex() == 4);
+  }
+}
+
+TEST_CASE_FIXTURE(Editing, "a duplicate is asked about, and no prompt becomes a shortcut" * NeedsDesktop()) {
+  Launch();
+  Configure([&](const Dialog& dialog) {
+    EnterShortcutOf(dialog, "Wing");
+    CaptureButton(dialog, kShortcut, yoke, 5);
+
+    EnterShortcutOf(dialog, "Captain");
+    CHECK(CaptureDuplicate(dialog, kShortcut, 5, IDCANCEL) ==
+          R"("joystick:0:button:5" shortcut is already assigned to "Wing". Continue?)");
+    EnterShortcutOf(dialog, "Overhead");
+    CaptureDuplicate(dialog, kShortcut, 5, IDOK);
+
+    EnterShortcutOf(dialog, "Wing");
+    dialog.Click(kShortcut);
+    dialog.Click(kShortcut);
+    CHECK(dialog.Text(kShortcut) == "");
+    EnterShortcutOf(dialog, "Tower");
+    dialog.Click(kShortcut);
+    EnterShortcutOf(dialog, "Chase");
+    dialog.Click(kShortcut);
+    dialog.PressEnter();
+  });
+  Texts shortcuts;
+  for (const camera::Camera& camera : *Cameras().GetCameras()) shortcuts.push_back(camera.shortcut);
+  CHECK(shortcuts == Texts{"", "joystick:0:button:5", "", "", ""});
+}
+
+TEST_CASE_FIXTURE(Editing, "no mix of linking, cloning all and editing loses a camera" * NeedsDesktop()) {
+  const Texts own = {"Captain", "Overhead"};
+  const Texts jet = {"Jump seat", "Galley"};
+  const Texts global = {"Wing", "Tower", "Chase"};
+  // A click, or the choice of an item.
+  struct Step {
+    int control;
+    std::string item = {};
+  };
+  const struct {
+    std::string what, aliasBefore;
+    std::vector<Step> steps;
+    std::string alias;
+    Texts own, jet, global;
+  } cases[] = {
+      {"link", "", {{kLink, "Jet"}}, "Jet", own, jet, global},
+      {"unlink", "Jet", {{kLink, "<Self>"}}, "", own, jet, global},
+      {"there and back", "", {{kLink, "Jet"}, {kLink, "<Self>"}}, "", own, jet, global},
+      {"link to itself", "", {{kLink, "Trainer"}}, "", own, jet, global},
+      {"linked to a folder without cameras", "Glider", {}, "Glider", own, jet, global},
+      {"edit the linked set",
+       "",
+       {{kLink, "Jet"}, {kList, "Galley"}, {kDelete}},
+       "Jet",
+       own,
+       {"Jump seat"},
+       global},
+      {"clone all", "Jet", {{kCloneAll}}, "", {"Jump seat", "Galley", "Captain", "Overhead"}, jet, global},
+      {"link, edit, clone all",
+       "",
+       {{kLink, "Jet"}, {kList, "Galley"}, {kDelete}, {kCloneAll}},
+       "",
+       {"Jump seat", "Captain", "Overhead"},
+       jet,
+       global},
+      {"clone all, link again", "Jet", {{kCloneAll}, {kLink, "Jet"}}, "Jet", own, jet, global},
+      {"make local, link", "", {{kList, "Wing"}, {kGlobal}, {kLink, "Jet"}}, "Jet", own, jet, global},
+      {"link, make local",
+       "",
+       {{kLink, "Jet"}, {kList, "Wing"}, {kGlobal}},
+       "Jet",
+       own,
+       {"Jump seat", "Galley", "Wing"},
+       {"Tower", "Chase"}},
+      {"make global, link",
+       "",
+       {{kList, "Captain"}, {kGlobal}, {kLink, "Jet"}},
+       "Jet",
+       own,
+       jet,
+       {"Captain", "Wing", "Tower", "Chase"}},
+      {"make global, there and back",
+       "",
+       {{kList, "Captain"}, {kGlobal}, {kLink, "Jet"}, {kLink, "<Self>"}},
+       "",
+       {"Overhead"},
+       jet,
+       {"Captain", "Wing", "Tower", "Chase"}},
+  };
+  std::filesystem::create_directories(folders.airplanes + "Glider");
+  for (const auto& row : cases) {
+    CAPTURE(row.what);
+    standin::PutFile(GlobalFile(), kGlobalCameras);
+    PutCameras("Trainer", own, "Alias=" + row.aliasBefore);
+    PutCameras("Jet", jet);
+    Launch();
+    Configure([&](const Dialog& dialog) {
+      for (const auto& [control, item] : row.steps) {
+        item.empty() ? dialog.Click(control) : dialog.Choose(control, item);
+      }
+      dialog.Click(IDOK);
+    });
+    CHECK(Cameras().GetAlias() == row.alias);
+    Exit();
+    CHECK(NamesIn(FileOf("Trainer")) == row.own);
+    CHECK(NamesIn(FileOf("Jet")) == row.jet);
+    Texts globalNames = NamesIn(GlobalFile());
+    std::erase(globalNames, "Default cockpit camera");
+    CHECK(globalNames == row.global);
+  }
+}
+
+TEST_CASE_FIXTURE(Editing,
+                  "frames, a stop and the unloading may come while a dialog is open" * NeedsDesktop()) {
+  Launch();
+  Cameras().Select(0, false, false);
+  Configure([&](const Dialog& dialog) {
+    dialog.Write(kName, "Pilot");
+    Frames(20);
+    LoadAircraft("Jet");
+    dialog.Click(IDOK);
+  });
+  CHECK(NamesIn(FileOf("Trainer")) == Texts{"Pilot", "Overhead"});
+  CHECK(NamesIn(FileOf("Jet")).empty());
+
+  const std::string before = standin::FileContent(GlobalFile());
+  const auto operate = [&](const Dialog& dialog) {
+    dialog.Choose(kList, "Tower");
+    dialog.Click(kDelete);
+    EnterShortcutOf(dialog, "Chase");
+    const auto stop = [&](const Dialog& question) {
+      Exit();
+      CHECK_FALSE(question.IsOpen());
+    };
+    standin::OperateDialog(
+        kDuplicate, [&] { dialog.Click(kShortcut), yoke.Press(5); }, stop);
+    CHECK_FALSE(dialog.IsOpen());
+    SendMessageA(dialog.Window(), WM_COMMAND, IDOK, 0);
+  };
+  standin::OperateDialog(
+      kConfiguration, [&] { Command(21); }, operate);
+  CHECK(standin::FileContent(GlobalFile()) == before);
+  CHECK(joysticks.openDevices == 0);
+  keyboard.Type("g");
+  CHECK(keyboard.TakeHostKeys() == std::vector<int>{'G'});
+}
