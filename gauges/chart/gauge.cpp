@@ -29,7 +29,7 @@ void SetViewSize(fsx::PixelPair size) {
   CreateFontIfMissing();
   LayoutGui();
   // The first chart is loaded before any size is known, so this is also where that one is fitted.
-  if (ChartImage && MapSlots.front().Zoomed) FitChart(MapSlots.front());
+  if (!MapSlots.empty() && MapSlots.front().Zoomed) FitChart(MapSlots.front());
 }
 
 void Update() {
@@ -57,7 +57,7 @@ void Paint(Gdiplus::Graphics& graphics) {
     graphics.Clear(gg::kBlack);
   }
   DrawGui(graphics);
-  gg::Outline(graphics, gg::kGrey, Gdiplus::RectF(0, 0, View.size.Width - 1, View.size.Height - 1));
+  DrawBorder(graphics);
 }
 
 void Disconnect() {
@@ -88,7 +88,7 @@ void Serve(fsx::GAUGEHDR& gauge, GaugeService service) {
 }
 
 void RouteMouse(fsx::PixelPair point, uint32_t flags) {
-  if (flags & fsx::MOUSE_LEFTRELEASE) NoteLeftRelease();
+  NoteLeftButton({point.x, point.y}, flags);
   if ((flags & fsx::kAnyRelease) && IsOverlay(Pages.page)) return;
   if (!Gui.root.RouteMouse(point.x, point.y, flags) && ShowsImage(Pages.page)) {
     ChartMouse({point.x, point.y}, flags);

@@ -1,6 +1,7 @@
 #include "gauges/chart/display/draw_chart.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "gauges/chart/display/captions.h"
 #include "gauges/chart/display/loading.h"
@@ -46,6 +47,13 @@ void DrawImage(Graphics& graphics, Gdiplus::Bitmap& bitmap, const Rect& source, 
   }
 }
 
+void DrawScaled(Graphics& graphics, Gdiplus::Bitmap& bitmap, const Rect& source, const Rect& target) {
+  const Gdiplus::InterpolationMode before = graphics.GetInterpolationMode();
+  graphics.SetInterpolationMode(static_cast<Gdiplus::InterpolationMode>(ViewerSettings.interpolation));
+  DrawImage(graphics, bitmap, source, target);
+  graphics.SetInterpolationMode(before);
+}
+
 // Gives the part of the view that the image takes.
 Rect DrawUnscaled(Graphics& graphics, ChartSlot& slot, const LoadedImage& image) {
   // A tall image can be pulled out from under the menu strip and the caption.
@@ -74,7 +82,7 @@ void DrawPlate(Graphics& graphics, ChartSlot& slot) {
       std::min(static_cast<float>(view.Width) / plate.Width, static_cast<float>(view.Height) / plate.Height);
   const Size fitted(std::lround(plate.Width * factor), std::lround(plate.Height * factor));
   const Gdiplus::Point corner((view.Width - fitted.Width) / 2, (view.Height - fitted.Height) / 2);
-  DrawImage(graphics, *PlateImage.bitmap, Rect({}, plate), Rect(corner, fitted));
+  DrawScaled(graphics, *PlateImage.bitmap, Rect({}, plate), Rect(corner, fitted));
   slot.Zoom = factor * 100;
 }
 
@@ -95,10 +103,7 @@ void DrawMap(Graphics& graphics, ChartSlot& slot) {
   if (Gdiplus::Bitmap* ready = percent == kFullScale ? ChartImage.bitmap.get() : ScaledChart(percent)) {
     DrawImage(graphics, *ready, part.displayed, part.inView);
   } else {
-    const Gdiplus::InterpolationMode before = graphics.GetInterpolationMode();
-    graphics.SetInterpolationMode(static_cast<Gdiplus::InterpolationMode>(ViewerSettings.interpolation));
-    DrawImage(graphics, *ChartImage.bitmap, InChartPixels(part.displayed, percent), part.inView);
-    graphics.SetInterpolationMode(before);
+    DrawScaled(graphics, *ChartImage.bitmap, InChartPixels(part.displayed, percent), part.inView);
   }
   DrawRouteAndRuler(graphics, slot);
 }

@@ -6,6 +6,7 @@
 #include "gauges/chart/state/settings.h"
 #include "gauges/chart/state/view.h"
 #include "gauges/chart/state/widgets.h"
+#include "gauges/gg/drawing.h"
 #include "platform/numbers.h"
 
 namespace chart {
@@ -58,6 +59,18 @@ void LayoutGui() {
 void DrawGui(Gdiplus::Graphics& graphics) {
   Gui.menuStrip.opacity = ShowsImage(Pages.page) ? ViewerSettings.menuOpacity : 1;
   Gui.root.DrawTree(graphics, View.font.get());
+}
+
+// Side by side: stroking the rectangle can cost as much as drawing the chart inside it.
+void DrawBorder(Gdiplus::Graphics& graphics) {
+  using Gdiplus::RectF;
+  const float width = View.size.Width;
+  const float height = View.size.Height;
+  graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
+  for (const RectF& side : {RectF(0, 0, width, 1), RectF(0, height - 1, width, 1), RectF(0, 0, 1, height),
+                            RectF(width - 1, 0, 1, height)}) {
+    gg::Fill(graphics, gg::kGrey, side);
+  }
 }
 
 }

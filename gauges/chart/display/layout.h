@@ -10,4 +10,7 @@ void LayoutGui();
 
 void DrawGui(Gdiplus::Graphics& graphics);
 
+// The last stroke of a repaint: it leaves smoothing off.
+void DrawBorder(Gdiplus::Graphics& graphics);
+
 }

@@ -104,7 +104,7 @@ bool LoadIndexMap(int32_t position) {
 
 bool PreparePlate() {
   if (!PlateReady()) return false;
-  ChartSlot& shown = IapSlots.front();
+  ChartSlot& shown = CurrentSlot();
   if (std::exchange(shown.rotationPending, false)) RotatePlate(QuarterTurnsOf(shown.File));
   return true;
 }

@@ -26,7 +26,7 @@ bool LoadChart(const std::wstring& file, int32_t indexLink = kNoIndexLink);
 // Shows that index map, with its areas, on the index page.
 bool LoadIndexMap(int32_t position);
 
-// Gives a plate that has just been loaded its stored rotation. False while there is no plate to be had.
+// On the plate page: gives a newly loaded plate its stored rotation. False while there is no plate to be had.
 bool PreparePlate();
 
 }

@@ -202,10 +202,13 @@ void ChartMouse(Gdiplus::Point point, uint32_t flags) {
   if (event.Has(MOUSE_LEFTSINGLE)) leftHeld = true;
   if (event.Has(MOUSE_LEFTDRAG)) routeClick = false;
   if (!HandleForPage(event)) Pan(event);
-  if (event.Has(MOUSE_LEFTSINGLE | MOUSE_LEFTDRAG)) dragStart = point;
+  if (event.Has(MOUSE_LEFTDRAG)) dragStart = point;
   View.redraw = true;
 }
 
-void NoteLeftRelease() { leftHeld = false; }
+void NoteLeftButton(Gdiplus::Point point, uint32_t flags) {
+  if (flags & MOUSE_LEFTSINGLE) dragStart = point;
+  if (flags & MOUSE_LEFTRELEASE) leftHeld = false;
+}
 
 }

@@ -11,7 +11,7 @@ namespace chart {
 // For an event that no widget took, at a point of the view.
 void ChartMouse(Gdiplus::Point point, uint32_t flags);
 
-// For every release of the left button, whoever gets the event.
-void NoteLeftRelease();
+// For every event, whoever gets it: a drag may start on a list that then closes, and may end on a widget.
+void NoteLeftButton(Gdiplus::Point point, uint32_t flags);
 
 }

@@ -147,7 +147,7 @@ void NextPlate(bool backward) {
   if (shown == plates.end()) return;
 
   const size_t next = (shown - plates.begin() + (backward ? plates.size() - 1 : 1)) % plates.size();
-  ChartSlot& slot = IapSlots.front();
+  ChartSlot& slot = CurrentSlot();
   slot.File = plates[next];
   if (!LoadChart(slot)) slot.File = *shown;
 }

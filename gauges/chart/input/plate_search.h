@@ -14,7 +14,8 @@ void OnFilterChanged();
 void ToggleKeyPanel(uint32_t flags);
 void OnKeyPanelKey(wchar_t key, uint32_t flags);
 
-// Puts the next plate of the same folder in the place of the one shown; after the last comes the first.
+// On the plate page: puts the next plate of the same folder in the place of the one shown. After the last
+// comes the first.
 void NextPlate(bool backward);
 
 }

@@ -44,8 +44,9 @@ TEST_CASE_FIXTURE(ChartFlight, "the browser lists folders and then images, and w
   CHECK(Shown() == top);
 
   Click("North");
-  Click("Coast.bmp");
-  CHECK(ImageAt() == Spot{350, 250});
+  const Spot line = Find("Coast.bmp");
+  Drag(line, {line.x + 2, line.y});  // a click by a hand that is not quite still
+  CHECK(ImageAt() == Spot{348, 250});
 
   Start();
   Click(kMiddle, Button::Middle);

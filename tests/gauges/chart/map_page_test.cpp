@@ -45,6 +45,8 @@ TEST_CASE_FIXTURE(MapPage, "dragging and the wheel move the chart as far as its 
   Drag({590, 370}, {10, 30});
   Drag({590, 370}, {10, 30});
   CHECK(ImageAt({598, 398}) == Spot{998, 798});
+  CHECK(std::vector{Pixel({0, 399}), Pixel({599, 0}), Pixel({599, 399})} ==
+        std::vector<Gdiplus::ARGB>(3, 0xFF808080));
 }
 
 TEST_CASE_FIXTURE(MapPage, "a chart smaller than the view stays in its middle, on black") {
