@@ -1,0 +1,136 @@
+#include <cfloat>
+
+#include "module/camera/files/camera_section.h"
+#include "tests/module/camera/camera_flight.h"
+
+namespace {
+
+const std::string kFarTower = Section("Far", 2, "Pos=50,8.5,400,0,0,0,1");
+
+std::string Utf16(std::wstring_view text) {
+  return {reinterpret_cast<const char*>(text.data()), text.size() * 2};
+}
+
+}
+
+TEST_CASE("poses are written as they were meant, and then stay the same") {
+  const struct {
+    const char *type, *read, *written;
+  } cases[] = {
+      {"0", "Pos=-0.3 , 0.05,0.1,1.5708,-3.1416,3.1416,1",
+       "-0.3000,0.0500,0.1000,1.5708,-3.1416,3.1416,1.000"},
+      {"0", "Pos=0,0,0,1.6,0,-4,1", "0.0000,0.0000,0.0000,0.0292,0.0000,-0.8584,1.000"},
+      {"0", "PAZ=0,0,0,10,0,270,1", "0.0000,0.0000,0.0000,0.1745,0.0000,-1.5708,1.000"},
+      {"33", "Pos=1.5707963,0,10,0,0,0,1", "10.0000,0.0000,0.0000,0.0000,0.0000,0.0000,1.000"},
+      {"2", "Pos=95,-190,-1001,0,0,0,1", "5.000000,-10.000000,-1001.00,0.0000,0.0000,0.0000,1.000"},
+      {"0", "Pos=0,0,0,0,0,0,0", "left out"},
+      {"0", "Pos=0,inf,0,0,0,0,1", "left out"},
+  };
+  for (const auto& [type, read, written] : cases) {
+    camera::IniSection section{{}, {camera::KeyLine("Type", type), {read}}};
+    for (int round = 0; round < 2; ++round) {
+      const auto parsed = camera::ParseCameraSection(section);
+      if (parsed) section = camera::SerializeCamera(*parsed);
+      CHECK((parsed ? section.Text("Pos") : "left out") == written);
+    }
+  }
+}
+
+TEST_CASE_FIXTURE(CameraFlight, "a rewrite keeps once all that the list does not hold, and nothing deleted") {
+  const std::string longName(100, 'n');
+  const std::string before = "; mine\n[Vantorel]\nAllowTwoKeys=1\n" + kFarTower +
+                             Section("Damaged", 0, "Pos=1,2") +
+                             Section(longName, 16, "; note\nCmd=A\nPos=0,0,0,0,0,0,1") +
+                             Section("Unwanted", 0) + "[common]\nGaugePos=1,2\n";
+  Fly(before);
+  Show("Unwanted");
+  Editor().DeleteCurrent();
+  Names global;
+  for (int round = 0; round < 3; ++round) {
+    Editor().Save();
+    Editor().Save();
+    CHECK(FileContent(OwnFile()) ==
+          "; mine\r\n[common]\r\nGaugePos=1,2\r\n[Vantorel]\r\nAllowTwoKeys=1\r\n[Camera.000]\r\nName=" +
+              longName +
+              "\r\nType=16\r\nPos=0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,1.000\r\nCmd=A\r\n; note\r\n"
+              "[Camera.001]\r\nName=Far\r\nType=2\r\nPos=50,8.5,400,0,0,0,1\r\n"
+              "[Camera.002]\r\nName=Damaged\r\nType=0\r\nPos=1,2\r\n");
+    CHECK(NamesIn(GlobalFile()).size() == 3);
+    Restart();
+  }
+  CHECK(FileContent(OwnFile() + ".bak") == before);
+}
+
+TEST_CASE_FIXTURE(CameraFlight, "what is edited by hand during a flight survives its saves") {
+  Fly(Section("One", 0) + Section("Two", 0), "[Common]\nANZ=5\n");
+  Show("Two");
+  Editor().SetName("Renamed");
+  Editor().TypeSettings()[0] = 0.5f;
+  PutFile(OwnFile(), Section("One", 0, "Pos=7,0,0,0,0,0,1") + Section("Two", 0) + Section("New", 0));
+  PutFile(GlobalFile(), "[Common]\nANZ=9\n");
+  Editor().Save();
+  Editor().Save();
+  Editor().SavePreferences();
+  Restart();
+  CHECK(Loaded() == Names{"One", "Renamed", "New"});
+  CHECK(Named("One").saved.x == 7);
+  CHECK(Contains(FileContent(GlobalFile()), "ANZ=9\r\n"));
+  CHECK(Contains(FileContent(GlobalFile()), "CCP=0.500,0.000,0.000,0.000\r\n"));
+}
+
+TEST_CASE_FIXTURE(CameraFlight, "files in UTF-16 or with a UTF-8 mark load, and keep their spelling") {
+  const std::wstring name = L"Name=\x041A\x0430\x0431\r\n";
+  Fly(Utf16(L"\xFEFF[Camera.000]\r\n" + name + L"Pos=0,0,0,0,0,0,1\r\n"),
+      "\xEF\xBB\xBF" + Section("Marked", 0));
+  Editor().Save();
+  Restart();
+  CHECK(Loaded() == Names{"???", "Marked"});
+  CHECK(Contains(FileContent(OwnFile()), Utf16(name + L"Type=0")));
+}
+
+TEST_CASE_FIXTURE(CameraFlight, "edits outlast a locked file and a change of aircraft") {
+  Fly(Section("Seat", 0), Section("Shared", 0));
+  auto lock = Lock(OwnFile());
+  Show("Shared");
+  Named("Shared").global = false;
+  Editor().SetStartUp(false);
+  Editor().AddCamera("Clone", false);
+  Editor().Save();
+  CHECK(NamesIn(GlobalFile()).front() == "Shared");
+
+  SUBCASE("unlocked at once") {
+    lock.reset();
+    SimStop();
+    CHECK(NamesIn(GlobalFile()).front() != "Shared");
+  }
+  SUBCASE("unlocked in another aircraft") {
+    LoadAircraft("Jet");
+    LoadAircraft("Trainer");
+    CHECK(Named("Clone").global == false);
+    LoadAircraft("Jet");
+    lock.reset();
+    SimStop();
+  }
+  CHECK(NamesIn(OwnFile()) == Names{"Seat", "Shared", "Clone"});
+}
+
+TEST_CASE_FIXTURE(CameraFlight, "a file that was locked when it was loaded loses nothing when it is saved") {
+  PutFile(GlobalFile(), "[Common]\nJA3=7\nANL=23\n" + Section("Shared", 0));
+  auto lock = Lock(GlobalFile());
+  Launch();
+  lock.reset();
+  Editor().Save();
+  CHECK(Editor().SavePreferences() == 1);
+  CHECK(NamesIn(GlobalFile()).back() == "Shared");
+  CHECK(Contains(FileContent(GlobalFile()), "JA3=7\r\nANL=23\r\n"));
+}
+
+TEST_CASE_FIXTURE(CameraFlight, "a world position stays exact while the caller computes in 24 bits") {
+  aircraft["PLANE LONGITUDE"] = 151;
+  _controlfp(_PC_24, _MCW_PC);
+  Fly(Section("Tower", 2, "Pos=47.123457,151.123457,400,0,0,0,1\nStartUp=1"));
+  Editor().Save();
+  _controlfp(_PC_64, _MCW_PC);
+  CHECK(view.worldPosition.longitude == 151.123457);
+  CHECK(Contains(FileContent(OwnFile()), "Pos=47.123457,151.123457,400.00,"));
+}
