@@ -61,6 +61,6 @@ start_wine() {
   [[ -e $wine_state/ready ]] || make_prefix
 
   "$wine_server" -p
-  # Wine's services start with the first program and would hold its output open for as long as they run.
+  # Wine's services start with the first program; those that run side by side should find them ready.
   "$WINE32_LOADER" wineboot >/dev/null 2>&1 </dev/null
 }
