@@ -6,7 +6,6 @@
 #include "gauges/chart/state/settings.h"
 #include "gauges/chart/state/view.h"
 #include "gauges/chart/state/widgets.h"
-#include "gauges/gg/drawing.h"
 #include "platform/numbers.h"
 
 namespace chart {
@@ -61,16 +60,13 @@ void DrawGui(Gdiplus::Graphics& graphics) {
   Gui.root.DrawTree(graphics, View.font.get());
 }
 
-// Side by side: stroking the rectangle can cost as much as drawing the chart inside it.
+// With plain GDI: GDI+ makes a shape of even so simple a frame, at a third of the cost of the chart inside
+// it.
 void DrawBorder(Gdiplus::Graphics& graphics) {
-  using Gdiplus::RectF;
-  const float width = View.size.Width;
-  const float height = View.size.Height;
-  graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
-  for (const RectF& side : {RectF(0, 0, width, 1), RectF(0, height - 1, width, 1), RectF(0, 0, 1, height),
-                            RectF(width - 1, 0, 1, height)}) {
-    gg::Fill(graphics, gg::kGrey, side);
-  }
+  const RECT view{0, 0, View.size.Width, View.size.Height};
+  const HDC surface = graphics.GetHDC();
+  FrameRect(surface, &view, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  graphics.ReleaseHDC(surface);
 }
 
 }
