@@ -31,9 +31,21 @@ RectF CentredBox(float width, float top) {
   return RectF(std::max((View.size.Width - width) / 2, 0.0f), top, width, View.stripHeight);
 }
 
+// The hint line is painted later, over the left of the same row. The title goes beside it, or else above.
+void KeepClearOfHint(RectF& title, float hintWidth) {
+  constexpr float kGap = 4;
+  const float left = std::max(title.X, hintWidth + kGap);
+  if (left + title.Width < View.size.Width) {
+    title.X = left;
+  } else {
+    title.Y -= title.Height;
+  }
+}
+
 void DrawTitle(Graphics& graphics, const std::wstring& title) {
   const TextPainter painter(graphics, View.font.get(), TextPainter::Place::MiddleLeft);
-  const RectF box = CentredBox(painter.Measure(title).Width, View.size.Height - View.stripHeight);
+  RectF box = CentredBox(painter.Measure(title).Width, View.size.Height - View.stripHeight);
+  if (Pages.page == Page::Index) KeepClearOfHint(box, painter.Measure(kIndexHint).Width);
   gg::Fill(graphics, BoxColor(), box);
   painter.Draw(title, gg::kBlack, gg::Unbounded(box));
 }

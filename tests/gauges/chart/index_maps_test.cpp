@@ -88,6 +88,19 @@ TEST_CASE_FIXTURE(IndexMaps, "a change to an index file drops the links of the r
   CHECK(Saved("Viewer", "IndexHash") != hash);
 }
 
+TEST_CASE_FIXTURE(IndexMaps, "the map's name stands beside the hint, or above it in a narrow gauge") {
+  Start();
+  Menu(kIdx);
+  Gauge().SavePicture("index_map");
+  CHECK(Find("@north").x > 340);  // the hint has 38 characters of 9 pixels
+  const int hintRow = Find("@north").y;
+
+  Gauge().Resize(380, 400);
+  Settle();
+  Gauge().SavePicture("index_map_narrow");
+  CHECK(Find("@north").y < hintRow - 10);
+}
+
 TEST_CASE_FIXTURE(IndexMaps, "a click on the menu waits for the indexer") {
   Start(true);
   Menu(kIndexMaps);
