@@ -1,7 +1,9 @@
 #include "gauges/chart/images/images.h"
 
+#include <climits>
 #include <utility>
 
+#include "gauges/chart/images/cut_out.h"
 #include "gauges/chart/images/down_scaling.h"
 #include "gauges/chart/state/settings.h"
 #include "gauges/chart/state/workers.h"
@@ -43,6 +45,15 @@ LoadedImage Open(const std::wstring& path, int64_t mostPixels) {
 bool StartPreload(gg::WorkerThread& preload, const LoadedImage& image) {
   if (image) preload.Start(PreloadImageThread, image.bitmap.get());
   return bool(image);
+}
+
+// Not every GDI+ can turn a bitmap that has several pixels to a byte, as a scanned plate often has.
+void UnpackPixels(LoadedImage& image) {
+  if (Gdiplus::GetPixelFormatSize(image.bitmap->GetPixelFormat()) >= CHAR_BIT) return;
+  const Gdiplus::Rect whole({}, image.size);
+  auto unpacked = std::make_unique<Gdiplus::Bitmap>(whole.Width, whole.Height, PixelFormat24bppRGB);
+  if (Gdiplus::Graphics graphics(unpacked.get()); !DrawCutOut(graphics, *image.bitmap, whole, whole)) return;
+  image.bitmap = std::move(unpacked);
 }
 
 // Takes no longer than the strip that the worker is at.
@@ -121,6 +132,7 @@ void RotatePlate(int32_t quarterTurns) {
   // Rotate90FlipNone, Rotate180FlipNone and Rotate270FlipNone are 1, 2 and 3.
   const int clockwise = quarterTurns & 3;
   if (clockwise == 0) return;
+  UnpackPixels(PlateImage);
   Gdiplus::Bitmap& bitmap = *PlateImage.bitmap;
   if (bitmap.RotateFlip(static_cast<Gdiplus::RotateFlipType>(clockwise)) == Gdiplus::Ok && clockwise != 2) {
     std::swap(PlateImage.size.Width, PlateImage.size.Height);
