@@ -66,6 +66,14 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
   return content;
 }
 
+std::optional<std::string> ReadFileOrEmpty(const std::string& path) {
+  return ReadFileOrEmpty(FromCodePage(path));
+}
+
+std::optional<std::string> ReadFileOrEmpty(const std::wstring& path) {
+  return Exists(path) ? ReadWholeFile(path) : "";
+}
+
 bool ReplaceWholeFile(const std::string& path, std::string_view content, Backup backup) {
   return ReplaceWholeFile(FromCodePage(path), content, backup);
 }

@@ -22,6 +22,11 @@ std::optional<uint64_t> LastWriteTime(const std::wstring& path);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 std::optional<std::string> ReadWholeFile(const std::wstring& path);
 
+// The same for a file that is going to be rewritten: a missing one is empty, and none means that there is
+// content which must not be lost.
+std::optional<std::string> ReadFileOrEmpty(const std::string& path);
+std::optional<std::string> ReadFileOrEmpty(const std::wstring& path);
+
 enum class Backup { None, KeepAsBak };
 
 // Writes the content beside the file and then moves it over the file, so that whatever happens the path

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "platform/files.h"
+#include "platform/text.h"
+
 namespace platform {
 namespace {
 
@@ -24,6 +27,18 @@ std::vector<String> SplitList(const String& buffer) {
   }
   return texts;
 }
+
+// Windows writes wide text to an 8-bit file with question marks for what the code page lacks. A file that is
+// in UTF-16 it leaves so, and reads as well through either form of its functions.
+void MakeAbleToHold(const std::wstring& path, std::wstring_view text) {
+  if (FitsCodePage(text)) return;
+  const std::optional<std::string> bytes = ReadFileOrEmpty(path);
+  if (!bytes || bytes->starts_with("\xFF\xFE") || bytes->find('\0') != bytes->npos) return;
+  const std::wstring wide = L'\uFEFF' + FromCodePage(*bytes);
+  ReplaceWholeFile(path, {reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t)});
+}
+
+void MakeAbleToHold(const std::string&, std::string_view) {}
 
 }
 
@@ -81,6 +96,7 @@ auto BasicProfile<Char>::WholeSection(const String& section) const -> std::vecto
 
 template <class Char>
 bool BasicProfile<Char>::WriteText(const String& section, const String& key, const String& value) const {
+  MakeAbleToHold(path_, value);
   return Write(section.c_str(), key.c_str(), value.c_str());
 }
 
@@ -95,6 +111,7 @@ bool BasicProfile<Char>::WriteSection(const String& section, const std::vector<S
   const auto write = FormOf<Char>(WritePrivateProfileSectionA, WritePrivateProfileSectionW);
   String list;
   for (const String& line : lines) list += line + Char{};
+  MakeAbleToHold(path_, list);
   return !path_.empty() && write(section.c_str(), list.c_str(), path_.c_str());
 }
 

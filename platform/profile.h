@@ -31,7 +31,7 @@ class BasicProfile {
   // Every line of a section, however long it is. No line is cut short.
   std::vector<String> WholeSection(const String& section) const;
 
-  // Each of these tells whether the file was written.
+  // Each of these tells whether the file was written. Wide text beyond the code page turns it into UTF-16.
   bool WriteText(const String& section, const String& key, const String& value) const;
   bool WriteInt(const String& section, const String& key, int value) const;
   bool WriteSection(const String& section, const std::vector<String>& lines) const;  // each key=value

@@ -30,6 +30,9 @@ std::string Narrow(std::wstring_view text);
 // 8-bit text in the system's code page, such as a path, as UTF-16.
 std::wstring FromCodePage(std::string_view text);
 
+// Whether 8-bit text in that code page can hold every one of the characters.
+bool FitsCodePage(std::wstring_view text);
+
 // The text of a fixed-size field, which need not hold a terminator.
 template <size_t Size>
 std::string_view FieldText(const char (&field)[Size]) {

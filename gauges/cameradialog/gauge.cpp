@@ -20,7 +20,7 @@ constexpr float kLineSpacing = 2;
 constexpr float kDesignUnitsPerLine = 10;
 
 int32_t LineHeight = 15;
-std::unique_ptr<Gdiplus::Font> DialogFont;
+platform::GdiPlusPtr<Gdiplus::Font> DialogFont;
 bool initialised = false;
 bool PanelOpen = false;
 bool redraw = false;
@@ -41,7 +41,7 @@ void ScaleToFont() {
 
 void PreInitialize() {
   if (!initialised) {
-    if (!chart::SettingsLoaded) chart::InitViewer();  // the font is one of its settings
+    chart::InitViewer();  // the font is one of its settings
     initialised = true;
     CameraDialogRoot.redrawFlag = &redraw;
     BuildCameraDialog();

@@ -15,6 +15,7 @@
 #include "gauges/chart/state/workers.h"
 #include "gauges/chart/wiring.h"
 #include "gauges/frame/panel_window.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "shared/panel_windows.h"
 
@@ -22,6 +23,9 @@ namespace chart {
 namespace {
 
 std::optional<frame::PanelWindow> lastWindow;
+
+// A locked settings file reads as an empty one, and what comes of that must not replace what it holds.
+bool settingsFileRead = false;
 
 void OpenFirstPage() {
   if (IsNearestList(Pages.SetPage(Page{ViewerSettings.chartMode}))) return;
@@ -50,10 +54,19 @@ void NoteWhereThePilotLeftOff() {
   }
 }
 
+void SaveSettingsFile() {
+  IndexChartsReady();  // may drop links of the recent charts
+  NoteWhereThePilotLeftOff();
+  SaveSettings();
+  SaveRecentLists();
+  SaveIndexSettings();
+}
+
 }
 
 void InitViewer() {
   if (SettingsLoaded) return;
+  const bool readable = platform::ReadFileOrEmpty(SettingsFile().Path()).has_value();
   LoadSettings();
   // At once: if memory runs out further on, a second try must not fill the lists or the widget tree twice.
   SettingsLoaded = true;
@@ -62,6 +75,7 @@ void InitViewer() {
   BuildGui();
   Gui.filterBox.SetText(ViewerSettings.icaoFilter);
   LoadRecentLists();
+  settingsFileRead = readable;
   LoadPlateRotations();
   OpenFirstPage();
   StartChartIndexer();
@@ -77,11 +91,7 @@ void ShutdownViewer() {
   DeleteImages();
   if (!SettingsLoaded) return;
 
-  IndexChartsReady();  // may drop links of the recent charts
-  NoteWhereThePilotLeftOff();
-  SaveSettings();
-  SaveRecentLists();
-  SaveIndexSettings();
+  if (settingsFileRead) SaveSettingsFile();
   SavePanelWindow();
   SavePlateRotations();
 }

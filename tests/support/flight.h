@@ -1,11 +1,18 @@
 // The fixture of a test that goes through the built DLLs.
 #pragma once
 
+#include "platform/handle.h"
 #include "standin/simulator.h"
 #include "tests/support/testing.h"
 
 using Events = std::vector<standin::Received>;
 using KeyEvents = std::vector<standin::KeyEvent>;
+
+// Nobody else can read or replace the file while this lasts.
+inline platform::UniqueHandle Lock(const std::string& path) {
+  return platform::UniqueHandle(
+      CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+}
 
 // A fresh simulator. The test fails if the add-on did anything that SimConnect would refuse.
 struct Flight : standin::Simulator {

@@ -19,8 +19,8 @@ struct Findings {
   uint32_t hash = 0;  // of the index files' write times, in order
 };
 
-std::optional<Findings> findings;     // the worker's, until it has ended
-std::optional<uint32_t> changedHash;  // when it is not the one in the settings file
+std::optional<Findings> findings;  // the worker's, until it has ended
+bool hashChanged = false;
 
 Findings FindIndexMaps(const std::wstring& root) {
   std::vector<std::wstring> paths = FindFiles(root, Listing::ImagesInTree, L"@*.*");
@@ -43,16 +43,14 @@ DWORD WINAPI ChartFolderIndexerThread(void*) {
 }
 
 void TakeOver(Findings found) {
-  const platform::WideProfile file = SettingsFile();
-  if (found.hash != static_cast<uint32_t>(file.ReadInt(L"Viewer", L"IndexHash", 0))) {
-    changedHash = found.hash;
+  hashChanged = std::exchange(ViewerSettings.indexHash, found.hash) != found.hash;
+  if (hashChanged) {
     for (ChartSlot& slot : MapSlots) slot.Index = kNoIndexLink;
   }
 
   IndexCharts = std::move(found.maps);
-  const std::wstring shownLast = file.ReadText(L"ChartFolder", L"Index", kLongestSettingText);
   for (int32_t i = 0; i < std::ssize(IndexCharts); ++i) {
-    if (platform::EqualsNoCase(IndexCharts[i].File, shownLast)) IndexChartPos = i;
+    if (platform::EqualsNoCase(IndexCharts[i].File, ViewerSettings.indexMap)) IndexChartPos = i;
   }
 }
 
@@ -74,7 +72,7 @@ void SaveIndexSettings() {
   if (!IndexCharts.empty()) file.WriteText(L"ChartFolder", L"Index", IndexCharts[IndexChartPos].File);
 
   // Not before the recent charts are saved: the new hash would vouch for the old links.
-  if (changedHash) file.WriteInt(L"Viewer", L"IndexHash", static_cast<int32_t>(*changedHash));
+  if (hashChanged) file.WriteInt(L"Viewer", L"IndexHash", static_cast<int32_t>(ViewerSettings.indexHash));
 }
 
 }

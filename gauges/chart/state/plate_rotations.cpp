@@ -18,7 +18,10 @@ static_assert(sizeof(PlateRotation) == 8);
 
 constexpr uint32_t kTurnsPerCircle = 4;
 
-std::map<uint32_t, uint32_t> rotations;
+using Rotations = std::map<uint32_t, uint32_t>;
+
+Rotations rotations;
+bool fileRead = false;
 
 std::wstring RotationFile() { return platform::SettingsPath(L"IAPdb"); }
 
@@ -31,6 +34,16 @@ uint32_t KeyOf(const std::wstring& path) {
     hash = (hash ^ HIBYTE(unit)) * kPrime;
   }
   return hash;
+}
+
+Rotations ParseRotations(const std::string& bytes) {
+  Rotations parsed;
+  PlateRotation record;
+  for (size_t at = 0; at + sizeof record <= bytes.size(); at += sizeof record) {
+    std::memcpy(&record, &bytes[at], sizeof record);
+    parsed[record.key] = record.quarterTurns < kTurnsPerCircle ? record.quarterTurns : 0;
+  }
+  return parsed;
 }
 
 }
@@ -46,15 +59,16 @@ void AddQuarterTurns(const std::wstring& plateFile, int32_t turns) {
 }
 
 void LoadPlateRotations() {
-  const std::string bytes = platform::ReadWholeFile(RotationFile()).value_or("");
-  PlateRotation record;
-  for (size_t at = 0; at + sizeof record <= bytes.size(); at += sizeof record) {
-    std::memcpy(&record, &bytes[at], sizeof record);
-    rotations[record.key] = record.quarterTurns < kTurnsPerCircle ? record.quarterTurns : 0;
-  }
+  const std::optional<std::string> bytes = platform::ReadFileOrEmpty(RotationFile());
+  if (!bytes) return;
+  rotations.merge(ParseRotations(*bytes));
+  fileRead = true;
 }
 
 void SavePlateRotations() {
+  if (!fileRead) LoadPlateRotations();
+  if (!fileRead) return;
+
   std::string bytes;
   for (const auto& [key, quarterTurns] : rotations) {
     const PlateRotation record{key, quarterTurns};

@@ -74,6 +74,8 @@ void LoadSettings() {
       .chartMode = std::clamp(file.ReadInt(kViewer, L"ChartMode", 0), 0, 3),
       .icaoFilter = file.ReadText(kViewer, L"ICAOfilter", kLongestSettingText),
       .icao = file.ReadText(kViewer, L"ICAO", kLongestSettingText),
+      .indexMap = file.ReadText(kChartFolder, L"Index", kLongestSettingText),
+      .indexHash = static_cast<uint32_t>(file.ReadInt(kViewer, L"IndexHash", 0)),
   };
 }
 

@@ -39,6 +39,10 @@ struct Settings {
   int32_t chartMode;  // a main page
   std::wstring icaoFilter;
   std::wstring icao;
+
+  // SaveIndexSettings writes these keys back.
+  std::wstring indexMap;  // the one that was shown last
+  uint32_t indexHash;
 };
 
 extern Settings ViewerSettings;

@@ -16,7 +16,7 @@ namespace {
 // With no text the section is only removed. False when the file is not as asked afterwards.
 bool ReplaceSection(const std::string& path, const std::string& name, const std::string& text) {
   // A file that is there but cannot be read still holds the sections of other modules.
-  const std::optional<std::string> before = platform::Exists(path) ? platform::ReadWholeFile(path) : "";
+  const std::optional<std::string> before = platform::ReadFileOrEmpty(path);
   if (!before) return false;
 
   const std::string heading = '[' + name + ']';

@@ -92,6 +92,21 @@ TEST_CASE_FIXTURE(WithBoth, "each page command leads from each main page to its 
   CHECK(Mode() == "1");
 }
 
+TEST_CASE_FIXTURE(WithBoth, "a joystick button that Ventrix has bound turns the page") {
+  constexpr char kButton[] = "joystick:0:button:3";
+  Start();
+  LaunchWith(std::string("[WTControls]\nDialmark;-1;1;ffff;0;") + kButton + ";0\n");
+  Press(kButton);
+  Release(kButton);
+  Settle();
+  CHECK(Shown() == Texts{"ILS"});
+
+  // The binding outlives the gauges.
+  Stop();
+  Press(kButton);
+  Release(kButton);
+}
+
 TEST_CASE_FIXTURE(WithBoth, "a command in the chart browser does not take the plate for a chart") {
   Start();
   Menu(kIap);

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "standin/bytes.h"
 #include "standin/desktop/keyboard.h"
+#include "standin/pictures.h"
 #include "tests/gauges/chart/chart_flight.h"
 
 using namespace samples;
@@ -186,6 +187,28 @@ TEST_CASE_FIXTURE(Plates, "of the rotation file the last whole record counts, if
   standin::PutFile(rotationFile, record(1) + record(5));
   Start();
   CHECK(Corners() == kUpright);
+}
+
+TEST_CASE_FIXTURE(Plates, "a rotation file that was locked at the start keeps its records") {
+  WriteImage(plates + "ILS.bmp", 300, 200, Quadrants(300, 200));
+  const std::string other = standin::BytesOf(uint32_t{0}) + standin::BytesOf(uint32_t{2});
+  standin::PutFile(rotationFile, other + RotationRecord("ILS.bmp", 2));
+  auto lock = Lock(rotationFile);
+  StartOn("ILS.bmp");
+  lock.reset();
+  Click(Spot{550, 5});
+  Stop();
+  CHECK(standin::FileContent(rotationFile) == other + RotationRecord("ILS.bmp", 3));
+}
+
+TEST_CASE_FIXTURE(Plates, "a plate of one bit to the pixel turns like any other") {
+  std::string rows;
+  for (int y = 0; y < 160; ++y) rows += std::string(10, y < 80 ? '\xFF' : '\0') + std::string(10, '\0');
+  Gdiplus::Bitmap scan(160, 160, 20, PixelFormat1bppIndexed, reinterpret_cast<BYTE*>(rows.data()));
+  standin::SaveImage(scan, plates + "ILS.png");
+  StartOn("ILS.png");
+  Click(Spot{550, 5}, Button::Right);
+  CHECK(Corners() == std::vector<Gdiplus::ARGB>{kBlack, 0xFFFFFFFF, kBlack, kBlack});
 }
 
 TEST_CASE_FIXTURE(Plates, "leafing goes round the folder, and a plate that is too large is refused") {

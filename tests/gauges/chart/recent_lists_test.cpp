@@ -1,4 +1,7 @@
 // The recent charts, their popup and their sections of the settings file.
+#include <algorithm>
+
+#include "platform/text.h"
 #include "tests/gauges/chart/chart_flight.h"
 
 using namespace samples;
@@ -104,4 +107,32 @@ TEST_CASE_FIXTURE(RecentCharts,
   Click(kMiddle, Button::Middle);
   Click("B.bmp");
   CHECK(ImageAt() == Spot{321, 456});
+}
+
+TEST_CASE_FIXTURE(RecentCharts, "a settings file that was locked at the start is not emptied at the end") {
+  List({"A!", "B"});
+  const std::string before = standin::FileContent(settings.Path());
+  auto lock = Lock(settings.Path());
+  Start();
+  lock.reset();
+  Stop();
+  CHECK(standin::FileContent(settings.Path()) == before);
+}
+
+TEST_CASE_FIXTURE(RecentCharts, "a chart whose name the code page cannot spell is remembered too") {
+  const std::wstring name = L"\u0141\u00F3d\u017A \u6771";
+  List({"A"});
+  WriteImage(charts + "new.bmp", 8, 8, Plain(kTopRight));
+  REQUIRE(MoveFileW(platform::FromCodePage(charts + "new.bmp").c_str(),
+                    (platform::FromCodePage(charts) + name + L".bmp").c_str()));
+  Start();
+  Click(kMiddle, Button::Middle);
+  const POINT line = std::ranges::find(texts->shown, name + L".bmp", &standin::DrawnText::text)->at;
+  Click(Spot{line.x, line.y});
+
+  Start();
+  CHECK(texts->shown.at(0).text == name);
+  CHECK(Pixel(kMiddle) == kTopRight);
+  CHECK(ListAfterStop().at(1) == "A");
+  CHECK(Saved("ChartFolder", "Start") == charts);
 }

@@ -33,12 +33,6 @@ inline Names NamesIn(const std::string& path) {
   return names;
 }
 
-// Nobody else can read or replace the file while this lasts.
-inline platform::UniqueHandle Lock(const std::string& path) {
-  return platform::UniqueHandle(
-      CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-}
-
 struct CameraFlight : Flight {
   static BOOL WINAPI FrameClock(LARGE_INTEGER* counter) {
     QueryPerformanceFrequency(counter);
