@@ -152,17 +152,20 @@ Figures Panning() {
 }
 
 Figures PanningLargeChart() {
-  constexpr int kRounds = 5, kRepaints = 30;
+  constexpr int kRounds = 5, kRepaints = 21;
   Simulator simulator;
   const ChartFile large(simulator, kLargeChart), small(simulator, kSmallChart);
-  // The gauge holds one chart at a time, so the sides take turns by runs of repaints.
+  // The gauge holds one chart at a time, and the machine's load changes while it opens the other. So each
+  // side is counted in bare repaints, which can take turns with it.
+  ChartInBareGdiPlus bare(small);
   const auto pan = [&](const ChartFile& chart) {
     ChartInGauge gauge(simulator, chart);
-    return Least(kRepaints, [&] { return gauge.SecondsToPan(); });
+    const Sample inGauge = [&] { return gauge.SecondsToPan(); };
+    return Interleave(kRepaints, inGauge, [&] { return bare.SecondsToPan(); }).ratio;
   };
   const Comparison comparison = Interleave(
       kRounds, [&] { return pan(large); }, [&] { return pan(small); });
-  return {{"panning a chart of 10,000 x 8,000 : 1,000 x 1,000", comparison, 1.2}};
+  return {{"panning a chart of 10,000 x 8,000 : 1,000 x 1,000", comparison, 1.2, Unit::BareRepaints}};
 }
 
 Figures ScalingMemory() {

@@ -28,6 +28,7 @@ constexpr char kRow[] = "%-53s %6s %12s %7s %-7s %s\n";
 
 std::string Amount(double value, Unit unit) {
   if (unit == Unit::Bytes) return Format("%.1f MB", value / 1e6);
+  if (unit == Unit::BareRepaints) return Format("%.2f bare", value);
   return value < 1e-3 ? Format("%.2f us", value * 1e6) : Format("%.2f ms", value * 1e3);
 }
 

@@ -20,7 +20,7 @@ struct Comparison {
   double lowerQuartile, upperQuartile;  // of the ratios
 };
 
-enum class Unit { Seconds, Bytes };
+enum class Unit { Seconds, Bytes, BareRepaints };
 
 struct Figure {
   std::string title;
