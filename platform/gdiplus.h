@@ -11,6 +11,8 @@
 
 namespace platform {
 
+inline constexpr float kScreenDotsPerInch = 96;
+
 struct GdiPlusDeleter {
   GdiPlusDeleter() = default;
   template <class Object>

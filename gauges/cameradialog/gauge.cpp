@@ -15,7 +15,6 @@
 namespace cameradialog {
 namespace {
 
-constexpr float kScreenDpi = 96;
 constexpr float kLineSpacing = 2;
 constexpr float kDesignUnitsPerLine = 10;
 
@@ -33,7 +32,8 @@ const Gdiplus::Font* Font() {
 
 void ScaleToFont() {
   const Gdiplus::Font* font = Font();
-  const float line = (font ? font->GetHeight(kScreenDpi) : chart::ViewerSettings.fontSize) + kLineSpacing;
+  const float height = font ? font->GetHeight(platform::kScreenDotsPerInch) : chart::ViewerSettings.fontSize;
+  const float line = height + kLineSpacing;
   LineHeight = platform::Truncate(line);
   CameraDialogRoot.ScaleLayout(line / kDesignUnitsPerLine);
   DialogWindowSize = {CameraDialogRoot.rect.width, CameraDialogRoot.rect.height};

@@ -14,7 +14,6 @@ namespace {
 
 constexpr gg::Argb kChocolate = 0xFFD2691E;
 constexpr gg::Argb kRoyalBlue = 0xFF4169E1;
-constexpr gg::Argb kMagenta = 0xFFFF00FF;
 
 constexpr struct {
   gg::Button& button;
@@ -55,7 +54,7 @@ void SetUpMainPage() {
     option->onChange = OnCameraOptionChanged;
   }
   CloseButton.colorBackground = kChocolate;
-  StatusLabel.colorText = kMagenta;
+  StatusLabel.colorText = gg::kMagenta;
 }
 
 void SetUpSliders(Sliders& sliders, gg::Label& caption, gg::Argb color) {

@@ -14,5 +14,9 @@ inline constexpr Argb kLightGrey = 0xFFD3D3D3;
 inline constexpr Argb kWhite = 0xFFFFFFFF;
 inline constexpr Argb kBlue = 0xFF0000FF;
 inline constexpr Argb kYellow = 0xFFFFFF00;
+inline constexpr Argb kRed = 0xFFFF0000;
+inline constexpr Argb kGreen = 0xFF008000;
+inline constexpr Argb kMagenta = 0xFFFF00FF;
+inline constexpr Argb kSalmon = 0xFFFA8072;
 
 }

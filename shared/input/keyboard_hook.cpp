@@ -7,6 +7,7 @@
 
 #include "platform/guard.h"
 #include "platform/handle.h"
+#include "platform/keys.h"
 
 namespace shared {
 namespace {
@@ -19,8 +20,6 @@ constexpr LRESULT kSwallowed = -1;
 
 platform::Owned<HHOOK, UnhookWindowsHookEx> hook;
 KeyHandler* keyHandler = nullptr;
-
-bool IsHeld(int virtualKey) { return GetAsyncKeyState(virtualKey) < 0; }
 
 char WithShift(char character) {
   const size_t place = kUnshifted.find(character);
@@ -44,8 +43,8 @@ std::optional<int32_t> KeyCodeOf(UINT virtualKey, bool shift, bool ctrl) {
 }
 
 void HandOver(UINT virtualKey) {
-  const bool shift = IsHeld(VK_SHIFT);
-  const bool ctrl = IsHeld(VK_CONTROL);
+  const bool shift = platform::KeyHeld(VK_SHIFT);
+  const bool ctrl = platform::KeyHeld(VK_CONTROL);
   if (const auto code = KeyCodeOf(virtualKey, shift, ctrl)) keyHandler(*code, shift, ctrl);
 }
 

@@ -8,6 +8,7 @@
 #include "gauges/chart/state/settings.h"
 #include "gauges/chart/state/view.h"
 #include "gauges/gg/drawing.h"
+#include "platform/keys.h"
 
 namespace chart {
 namespace {
@@ -17,7 +18,6 @@ using Gdiplus::RectF;
 using gg::TextPainter;
 
 constexpr gg::Argb kProgressColor = 0xFF90EE90;
-constexpr gg::Argb kErrorColor = 0xFFFF0000;
 constexpr wchar_t kErrorText[] = L"No chart selected or insufficient memory to load image.";
 
 constexpr const wchar_t* kInterpolationNames[kHighestInterpolation + 1] = {
@@ -62,7 +62,7 @@ const wchar_t* NameOf(FitMode mode) {
 
 void DrawZoomBox(Graphics& graphics, const ChartSlot& slot) {
   std::wstring text = slot.Zoomed ? NameOf(ViewerSettings.zoomMode) : std::to_wstring(slot.Scale) + L'%';
-  if (View.pointerInStrip && KeyHeld(VK_CONTROL)) {
+  if (View.pointerInStrip && platform::KeyHeld(VK_CONTROL)) {
     text = kInterpolationNames[ViewerSettings.interpolation] + (L' ' + text);
   }
   const TextPainter painter(graphics, View.font.get());
@@ -83,7 +83,7 @@ void DrawStatus(Graphics& graphics) {
     painter.Draw(View.progress, kProgressColor, gg::Unbounded(boxOf(View.progress)));
   } else if (std::exchange(View.loadFailed, false)) {
     const RectF box = boxOf(kErrorText);
-    gg::Fill(graphics, kErrorColor, box);
+    gg::Fill(graphics, gg::kRed, box);
     painter.Draw(kErrorText, gg::kWhite, gg::Unbounded(box));
   }
 }

@@ -22,9 +22,8 @@ int32_t LayOutMenuStrip() {
 }
 
 gg::Size KeyPanelSize() {
-  constexpr float kDotsPerInch = 96;
   constexpr float kKeyMargin = 6;
-  const float fontHeight = View.font ? View.font->GetHeight(kDotsPerInch) : 0;
+  const float fontHeight = View.font ? View.font->GetHeight(platform::kScreenDotsPerInch) : 0;
   const int32_t key = platform::Truncate(fontHeight + kKeyMargin + 0.5f);
   return {10 * key + 1, 4 * key + 1};
 }

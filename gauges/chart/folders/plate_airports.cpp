@@ -30,6 +30,12 @@ std::vector<PlateAirport> FindAirports(const std::wstring& root) {
   return airports;
 }
 
+// The position of the first airport whose name does not sort before that one.
+int32_t FirstAirportFrom(const std::wstring& name) {
+  return std::ranges::lower_bound(PlateAirports, name, platform::LessNoCase, &PlateAirport::name) -
+         PlateAirports.begin();
+}
+
 DWORD WINAPI PlateFolderIndexerThread(void*) {
   findings = FindAirports(ViewerSettings.plateFolder.root);
   return 0;
@@ -42,11 +48,6 @@ int32_t SelectedAirport = kNoAirport;
 
 const PlateAirport* AirportAt(int32_t position) {
   return position >= 0 && position < std::ssize(PlateAirports) ? &PlateAirports[position] : nullptr;
-}
-
-int32_t FirstAirportFrom(const std::wstring& name) {
-  return std::ranges::lower_bound(PlateAirports, name, platform::LessNoCase, &PlateAirport::name) -
-         PlateAirports.begin();
 }
 
 void StartPlateIndexer() { PlateIndexer.Start(PlateFolderIndexerThread); }

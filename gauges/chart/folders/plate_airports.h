@@ -24,9 +24,6 @@ extern int32_t SelectedAirport;
 // Null for a position that holds none.
 const PlateAirport* AirportAt(int32_t position);
 
-// The position of the first airport whose name does not sort before that one.
-int32_t FirstAirportFrom(const std::wstring& name);
-
 void StartPlateIndexer();
 
 // Whether the indexer has ended. The first time that it has, this takes over what it found and selects the

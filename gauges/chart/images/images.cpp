@@ -30,8 +30,6 @@ DWORD WINAPI PreloadImageThread(void* image) {
 }
 
 LoadedImage Open(const std::wstring& path, int64_t mostPixels) {
-  constexpr float kScreenDotsPerInch = 96;
-
   auto bitmap = std::make_unique<Gdiplus::Bitmap>(path.c_str());
   if (bitmap->GetLastStatus() != Gdiplus::Ok) return {};
 
@@ -39,7 +37,7 @@ LoadedImage Open(const std::wstring& path, int64_t mostPixels) {
   if (size.Width <= 0 || size.Height <= 0 || int64_t{size.Width} * size.Height > mostPixels) return {};
 
   const float resolution = bitmap->GetHorizontalResolution();
-  return {std::move(bitmap), path, size, resolution >= 1 ? resolution : kScreenDotsPerInch};
+  return {std::move(bitmap), path, size, resolution >= 1 ? resolution : platform::kScreenDotsPerInch};
 }
 
 bool StartPreload(gg::WorkerThread& preload, const LoadedImage& image) {

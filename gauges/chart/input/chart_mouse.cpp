@@ -12,6 +12,7 @@
 #include "gauges/chart/state/settings.h"
 #include "gauges/chart/state/view.h"
 #include "platform/fsx/gauges.h"
+#include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 
@@ -19,6 +20,7 @@ namespace chart {
 namespace {
 
 using namespace fsx;
+using platform::KeyHeld;
 
 constexpr int32_t kScaleStep = 5;
 

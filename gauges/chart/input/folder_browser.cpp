@@ -16,7 +16,6 @@ namespace {
 
 enum LineKind : int32_t { kDrive = 'a', kFolder = 'd', kImage = 'f' };
 
-constexpr gg::Argb kDriveColor = 0xFF008000;
 constexpr wchar_t kParentFolder[] = L"..\\";
 constexpr wchar_t kFallbackFolder[] = L"C:\\";
 
@@ -27,7 +26,7 @@ FolderState& BrowsedFolders() {
 void AddDrives() {
   const DWORD drives = GetLogicalDrives();
   for (wchar_t letter = L'A'; letter <= L'Z'; ++letter) {
-    if (drives >> (letter - L'A') & 1) Gui.mainList.AddItem({letter, L':'}, kDriveColor, kDrive);
+    if (drives >> (letter - L'A') & 1) Gui.mainList.AddItem({letter, L':'}, gg::kGreen, kDrive);
   }
 }
 

@@ -18,9 +18,9 @@ namespace {
 
 constexpr gg::Argb kAirportColor = gg::kWhite;
 constexpr gg::Argb kHeaderColor = 0xFF00FFFF;
-constexpr gg::Argb kPlateColor = 0xFF008000;
-constexpr gg::Argb kTooManyColor = 0xFFFF0000;
-constexpr gg::Argb kNoneFoundColor = 0xFFFA8072;
+constexpr gg::Argb kPlateColor = gg::kGreen;
+constexpr gg::Argb kTooManyColor = gg::kRed;
+constexpr gg::Argb kNoneFoundColor = gg::kSalmon;
 
 // The full paths of the listed plates.
 std::vector<std::wstring> PlateFiles;

@@ -23,8 +23,8 @@ constexpr size_t kFrequencyCell = 3;  // of a runway or station
 constexpr size_t kCourseCell = 4;
 constexpr size_t kWeatherFrequencyCell = 4;
 
-constexpr gg::Argb kGreen = 0xFF008000, kOrange = 0xFFFFA500;
-constexpr gg::Argb kSkyBlue = 0xFF87CEEB, kSalmon = 0xFFFA8072, kMagenta = 0xFFFF00FF;
+constexpr gg::Argb kOrange = 0xFFFFA500;
+constexpr gg::Argb kSkyBlue = 0xFF87CEEB;
 
 constexpr int32_t kLowerCaseBit = 'a' - 'A';
 
@@ -38,9 +38,9 @@ StationLook LookOf(const NavStation& station) {
     case 'V':
       return station.type[2] == 'R' ? StationLook{kVorLine, kSkyBlue}
                                     : StationLook{kOtherVorLine, gg::kLightGrey};
-    case 'N': return {kNdbLine, kGreen};
-    case 'D': return {kDmeLine, kSalmon};
-    default: return {kOtherStationLine, kMagenta};
+    case 'N': return {kNdbLine, gg::kGreen};
+    case 'D': return {kDmeLine, gg::kSalmon};
+    default: return {kOtherStationLine, gg::kMagenta};
   }
 }
 
@@ -113,7 +113,7 @@ gg::ListItem RunwayLine(const NavRunway& runway) {
                          ShownField(runway.designator).c_str(), runway.heading, runway.length, runway.width,
                          runway.isIls ? L"ILS" : L"LOC", runway.dmeMark == 'D' ? L'D' : L' ',
                          runway.frequency / 100, runway.frequency % 100, runway.course),
-              kRunwayLine, kGreen, kRunwayTabs);
+              kRunwayLine, gg::kGreen, kRunwayTabs);
 }
 
 gg::ListItem StationLine(const NearStation& found) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cwchar>
 
+#include "gauges/gg/colors.h"
 #include "platform/fsx/panels.h"
 #include "platform/paths.h"
 
@@ -35,10 +36,9 @@ uint32_t ReadCaptionColor(const WideProfile& file) {
 }
 
 uint32_t ReadRouteColor(const WideProfile& file) {
-  constexpr uint32_t kBlue = 0xFF0000FF;
   const std::wstring digits = file.ReadText(kViewer, L"RouteColor", kLongestSettingText);
   const uint32_t color = std::wcstoul(digits.c_str(), nullptr, 16);
-  return color != 0 ? color : kBlue;
+  return color != 0 ? color : gg::kBlue;
 }
 
 FolderState ReadFolders(const WideProfile& file, const wchar_t* section) {

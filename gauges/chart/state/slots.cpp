@@ -1,6 +1,7 @@
 #include "gauges/chart/state/slots.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "gauges/chart/state/settings.h"
 #include "platform/numbers.h"

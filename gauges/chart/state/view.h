@@ -34,7 +34,4 @@ struct RulerLine {
 
 extern RulerLine Ruler;
 
-// Whether the pilot holds that key at this moment.
-inline bool KeyHeld(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
-
 }

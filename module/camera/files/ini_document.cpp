@@ -111,12 +111,12 @@ std::string IniSection::Text(std::string_view key) const {
 }
 
 std::optional<IniDocument> IniDocument::Load(const std::string& path) {
-  std::optional<std::string> bytes = platform::ReadWholeFile(path);
-  if (!bytes && platform::Exists(path)) return std::nullopt;
+  std::optional<std::string> bytes = platform::ReadFileOrEmpty(path);
+  if (!bytes) return std::nullopt;
 
   IniDocument document;
   document.path_ = path;
-  if (bytes) document.bytes_ = std::move(*bytes);
+  document.bytes_ = std::move(*bytes);
   document.Decode();
   return document;
 }

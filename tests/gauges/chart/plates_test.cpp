@@ -89,6 +89,7 @@ TEST_CASE_FIXTURE(Plates, "a plate is found with the key panel, and its airport 
   Click(button);
   for (const wchar_t* key : {L"J", L"X"}) TapKey(button, key);
   CHECK(Shows(" No airport found."));
+  Gauge().SavePicture("plate_search");
   TapKey(button, L"<-");
   Click("KJFK [2]");
   CHECK(Listed() == Texts{"KJFK", "ils 13L", "ILS 4R"});
@@ -130,6 +131,7 @@ TEST_CASE_FIXTURE(Plates, "the filter has the keyboard only for as long as it is
 TEST_CASE_FIXTURE(Plates, "a large plate is fitted, and the right button looks closer at the clicked spot") {
   WriteImage(plates + "KJFK\\ILS.bmp", 800, 1200, Coordinates);
   StartOn("KJFK\\ILS.bmp");
+  Gauge().SavePicture("plate");
   CHECK(Pixel({164, 200}) == kBlack);
   CHECK(Pixel({168, 200}) != kBlack);
   CHECK(Pixel({435, 200}) == kBlack);

@@ -98,6 +98,7 @@ TEST_CASE_FIXTURE(RecentCharts,
   Recent("MapSlot.", charts + "B.bmp", {"X=321", "Y=456"});
   Start();
   Click(kMiddle, Button::Middle);
+  Gauge().SavePicture("folder_browser");
   Click("C.bmp");
   CHECK(Shown() == Texts{"C", "2/2"});
   Click(kMiddle, Button::Right);
