@@ -74,15 +74,6 @@ auto BasicProfile<Char>::SectionNames(size_t bufferSize) const -> std::vector<St
 }
 
 template <class Char>
-auto BasicProfile<Char>::SectionLines(const String& section, size_t bufferSize) const -> std::vector<String> {
-  if (path_.empty()) return {};
-  const auto read = FormOf<Char>(GetPrivateProfileSectionA, GetPrivateProfileSectionW);
-  String buffer(bufferSize, Char{});
-  buffer.resize(read(section.c_str(), buffer.data(), buffer.size(), path_.c_str()));
-  return SplitList(buffer);
-}
-
-template <class Char>
 auto BasicProfile<Char>::WholeSection(const String& section) const -> std::vector<String> {
   if (path_.empty()) return {};
   const auto read = FormOf<Char>(GetPrivateProfileSectionA, GetPrivateProfileSectionW);
@@ -113,11 +104,6 @@ bool BasicProfile<Char>::WriteSection(const String& section, const std::vector<S
   for (const String& line : lines) list += line + Char{};
   MakeAbleToHold(path_, list);
   return !path_.empty() && write(section.c_str(), list.c_str(), path_.c_str());
-}
-
-template <class Char>
-bool BasicProfile<Char>::DeleteKey(const String& section, const String& key) const {
-  return Write(section.c_str(), key.c_str(), nullptr);
 }
 
 template <class Char>

@@ -24,9 +24,8 @@ class BasicProfile {
   String ReadText(const String& section, const String& key, size_t maxLength,
                   const String& fallback = {}) const;
 
-  // The section names, or the lines of one section, in file order, as far as they fit a buffer of that size.
+  // In file order, as far as they fit a buffer of that size.
   std::vector<String> SectionNames(size_t bufferSize) const;
-  std::vector<String> SectionLines(const String& section, size_t bufferSize) const;
 
   // Every line of a section, however long it is. No line is cut short.
   std::vector<String> WholeSection(const String& section) const;
@@ -35,7 +34,6 @@ class BasicProfile {
   bool WriteText(const String& section, const String& key, const String& value) const;
   bool WriteInt(const String& section, const String& key, int value) const;
   bool WriteSection(const String& section, const std::vector<String>& lines) const;  // each key=value
-  bool DeleteKey(const String& section, const String& key) const;
   bool DeleteSection(const String& section) const;
 
  private:

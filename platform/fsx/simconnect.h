@@ -29,7 +29,6 @@ inline constexpr DWORD kGroupIsPriority = 0x10;
 enum class DataType : DWORD { Int32 = 1, Float32 = 3, Float64 = 4, String8 = 5, StringV = 11 };
 
 enum class MessageId : DWORD {
-  Exception = 1,
   Open = 2,
   Quit = 3,
   Event = 4,

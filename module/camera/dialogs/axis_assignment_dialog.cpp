@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "module/camera/dialogs/assignment_list.h"
 #include "module/camera/dialogs/modal_dialog.h"
 #include "module/camera/dialogs/resource_ids.h"
+#include "module/camera/sets/joystick_assignments.h"
 
 namespace camera {
 namespace {

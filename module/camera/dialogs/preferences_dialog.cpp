@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include "module/camera/dialogs/assignment_list.h"
 #include "module/camera/dialogs/axis_assignment_dialog.h"
 #include "module/camera/dialogs/duplicate_messages.h"
 #include "module/camera/dialogs/resource_ids.h"
@@ -11,6 +10,7 @@
 #include "module/camera/model/camera_list.h"
 #include "module/camera/model/camera_types.h"
 #include "module/camera/sets/camera_sets.h"
+#include "module/camera/sets/joystick_assignments.h"
 #include "module/camera/sets/shortcut_owners.h"
 #include "platform/numbers.h"
 #include "shared/camera_editing.h"
@@ -182,8 +182,8 @@ void PreferencesDialog::OnDefaultRemap() { SetText(IDC_REMAP, DefaultAxisRemapTe
 
 void PreferencesDialog::FillAxisAssignmentList(const std::string& selectedInput) {
   Send(IDC_ASSIGNMENTS, LB_RESETCONTENT);
-  for (const auto& [input, name] : ListAssignments(assignments_)) {
-    Send(IDC_ASSIGNMENTS, LB_SETITEMDATA, SendText(IDC_ASSIGNMENTS, LB_ADDSTRING, input), name);
+  for (const ListedAssignment& listed : ListAssignments(assignments_)) {
+    Send(IDC_ASSIGNMENTS, LB_SETITEMDATA, SendText(IDC_ASSIGNMENTS, LB_ADDSTRING, listed.input), listed.name);
   }
   Send(IDC_ASSIGNMENTS, LB_SETCURSEL, SendText(IDC_ASSIGNMENTS, LB_FINDSTRINGEXACT, selectedInput));
 }

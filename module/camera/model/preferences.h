@@ -25,8 +25,6 @@ inline ModifierTexts ModifierShortcuts;
 // For each joystick, from the lowest bit: the functions of its four POVs and then of its eight axes. They
 // count from 1, in the order of their events; 0 is none.
 inline std::array<uint32_t, kJoystickCount> JoystickAssignments{};
-inline constexpr int kPovFunctionBits = 2;
-inline constexpr int kAxisFunctionBits = 3;
 
 // A negative one reverses its axis function.
 inline std::array<int32_t, kAxisFunctionCount> AxisSigns = {1, 1, 1, 1, 1, 1, 1};

@@ -3,9 +3,9 @@
 #include "module/camera/model/camera_list.h"
 #include "module/camera/model/event_ids.h"
 #include "module/camera/model/preferences.h"
+#include "module/camera/sets/joystick_assignments.h"
 #include "module/camera/view/activation.h"
 #include "module/core/simconnect_api.h"
-#include "shared/input/joystick_inputs.h"
 
 namespace camera {
 namespace {
@@ -27,26 +27,6 @@ void Map(const std::string& input, int32_t id, DWORD downValue) {
                                            /*maskable*/ TRUE);
 }
 
-int32_t TakeFunction(uint32_t& assignments, int bits) {
-  const int32_t function = assignments & ((1 << bits) - 1);
-  assignments >>= bits;
-  return function;
-}
-
-void MapJoystick(unsigned joystick) {
-  uint32_t assignments = JoystickAssignments[joystick];
-  for (int pov = 0; pov < shared::kJoystickPovCount; ++pov) {
-    if (const int32_t function = TakeFunction(assignments, kPovFunctionBits)) {
-      Map(shared::JoystickPovText(joystick, pov), event::PovRotate + function - 1, kControlPressed);
-    }
-  }
-  for (int axis = 0; axis < shared::kJoystickAxisCount; ++axis) {
-    if (const int32_t function = TakeFunction(assignments, kAxisFunctionBits)) {
-      Map(shared::JoystickAxisText(joystick, axis), event::NoAxis + function, kControlPressed);
-    }
-  }
-}
-
 void MapShortcuts() {
   int32_t id = event::FirstShortcut;
   for (const Camera& camera : CameraList) {
@@ -65,10 +45,12 @@ void MapShortcuts() {
 void MapCameraInputs() {
   CameraInputsMapped = true;
   for (int k = 0; k < kModifierCount; ++k) Map(ModifierShortcuts[k], event::MovePovMode + k, kControlPressed);
-  for (int joystick = 0; joystick < kJoystickCount; ++joystick) MapJoystick(joystick);
+  for (const ListedAssignment& assignment : ListAssignments(JoystickAssignments)) {
+    Map(assignment.input, assignment.event, kControlPressed);
+  }
   MapShortcuts();
   SimConnectApi.SetInputGroupPriority(kInputGroup, fsx::kPriorityHighestMaskable);
-  SimConnectApi.SetInputGroupState(kInputGroup, /*on*/ TRUE);
+  SimConnectApi.SetInputGroupState(kInputGroup, fsx::kStateOn);
 }
 
 void RemoveCameraInputMappings() {

@@ -1,8 +1,6 @@
 #include "module/core/aids/fuel.h"
 
 #include <array>
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -12,6 +10,7 @@
 #include "module/core/simconnect_api.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/scan.h"
 #include "platform/text.h"
 
 namespace fuel {
@@ -42,11 +41,7 @@ std::string GetAircraftStateCfgPath() {
 std::optional<FuelLevels> ParseLevels(const char* text) {
   FuelLevels levels;
   for (float& level : levels) {
-    int length = 0;
-    const bool first = &level == levels.data();
-    if (std::sscanf(text, first ? "%f%n" : ",%f%n", &level, &length) != 1) return std::nullopt;
-    if (!std::isfinite(level)) return std::nullopt;
-    text += length;
+    if (!platform::ScanNumber(text, level)) return std::nullopt;
   }
   return levels;
 }

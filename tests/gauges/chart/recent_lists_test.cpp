@@ -84,11 +84,10 @@ TEST_CASE_FIXTURE(RecentCharts, "the sections are saved whole, and close up over
   Recent("MapSlot.", charts + "B.bmp", {"Other=1", "Index=65538", "Scale=30", "Y=7", "X=-5", "Zoomed=2"});
   Start();
   CHECK(ListAfterStop() == Texts{"A", "B"});
-  CHECK(settings.SectionLines("MapSlot.1", 1000) == Texts{"File=" + charts + "B.bmp", "X=-5", "Y=7",
-                                                          "Scale=100", "Zoomed=1", "Pin=0",
-                                                          "Route=", "Index=65538"});
+  CHECK(settings.WholeSection("MapSlot.1") == Texts{"File=" + charts + "B.bmp", "X=-5", "Y=7", "Scale=100",
+                                                    "Zoomed=1", "Pin=0", "Route=", "Index=65538"});
   CHECK(Saved("MapSlot.0", "Index") == "(none)");
-  CHECK(settings.SectionLines("MapSlot.2", 1000).empty());
+  CHECK(settings.WholeSection("MapSlot.2").empty());
 }
 
 TEST_CASE_FIXTURE(RecentCharts,

@@ -1,9 +1,13 @@
-#include "module/camera/dialogs/assignment_list.h"
+#include "module/camera/sets/joystick_assignments.h"
 
+#include "module/camera/model/event_ids.h"
 #include "shared/input/joystick_inputs.h"
 
 namespace camera {
 namespace {
+
+constexpr int kPovFunctionBits = 2;
+constexpr int kAxisFunctionBits = 3;
 
 // Where an input's function lies in its joystick's word.
 struct Field {
@@ -11,17 +15,18 @@ struct Field {
   int shift;
   uint32_t mask;
   int namesBefore;
+  int32_t firstEvent;
 };
 
 std::vector<Field> FieldsOf(unsigned joystick) {
   std::vector<Field> fields;
   int shift = 0;
   for (int pov = 0; pov < shared::kJoystickPovCount; ++pov, shift += kPovFunctionBits) {
-    fields.push_back({shared::JoystickPovText(joystick, pov), shift, kPovFunctionCount, 0});
+    fields.push_back({shared::JoystickPovText(joystick, pov), shift, kPovFunctionCount, 0, event::PovRotate});
   }
   for (int axis = 0; axis < shared::kJoystickAxisCount; ++axis, shift += kAxisFunctionBits) {
-    fields.push_back(
-        {shared::JoystickAxisText(joystick, axis), shift, kAxisFunctionCount, kPovFunctionCount});
+    fields.push_back({shared::JoystickAxisText(joystick, axis), shift, kAxisFunctionCount, kPovFunctionCount,
+                      event::LeftRightAxis});
   }
   return fields;
 }
@@ -33,7 +38,8 @@ std::vector<ListedAssignment> ListAssignments(const PackedAssignments& assignmen
   for (unsigned joystick = 0; joystick < assignments.size(); ++joystick) {
     for (const Field& field : FieldsOf(joystick)) {
       const int function = (assignments[joystick] >> field.shift) & field.mask;
-      if (function) listed.push_back({field.input, field.namesBefore + function});
+      if (function)
+        listed.push_back({field.input, field.namesBefore + function, field.firstEvent + function - 1});
     }
   }
   return listed;

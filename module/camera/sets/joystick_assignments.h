@@ -1,4 +1,5 @@
-// The functions of the joysticks' POVs and axes, as the dialogs list and change them.
+// The functions of the joysticks' POVs and axes, which the preferences keep packed in one word for each
+// joystick.
 #pragma once
 
 #include <string>
@@ -20,9 +21,11 @@ using PackedAssignments = decltype(JoystickAssignments);
 
 struct ListedAssignment {
   std::string input;
-  int name;  // in AssignmentFunctionNames
+  int name;       // in AssignmentFunctionNames
+  int32_t event;  // that the input is to raise
 };
 
+// The inputs that have a function, joystick by joystick, the POVs before the axes.
 std::vector<ListedAssignment> ListAssignments(const PackedAssignments& assignments);
 
 // Gives a POV or an axis the function of that number, counted from 1 for either kind, or none for 0. False,
