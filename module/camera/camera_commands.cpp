@@ -16,7 +16,7 @@ constexpr struct {
     {24, event::MenuResetToForward}, {25, event::MenuSyncCockpitCameras},
 };
 
-// A binding can name this command too, and then its argument is a few flags rather than an address.
+// Any add-on may call the command entry, and most commands take no address.
 void HandOutInterface(int32_t argument) {
   auto* receiver = reinterpret_cast<Gyrovane**>(argument);
   if (!IsBadWritePtr(receiver, sizeof *receiver)) *receiver = &CameraInterface();

@@ -7,6 +7,7 @@
 #include "module/commands/gauge_modules.h"
 #include "module/core/aircraft.h"
 #include "platform/modules.h"
+#include "shared/camera_interface.h"
 #include "shared/command_entry.h"
 
 namespace wisptap {
@@ -63,6 +64,8 @@ bool ModuleOffersTarget(const WisptapAction& action) {
   const HMODULE module = GetModuleHandleA(action.module.c_str());
   if (!module) return false;
   if (action.gaugeIndex == kModuleCommand) {
+    // This command of ours takes an address, and would write to wherever the action's flags happen to point.
+    if (module == platform::ThisModule() && action.code == camera::kGetInterfaceCommand) return false;
     return platform::FindExport<shared::CommandEntry*>(module, shared::kCommandEntryName);
   }
   const bool clicks = action.gaugeIndex >= 0 && action.mouseFlags != 0;

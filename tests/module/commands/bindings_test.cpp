@@ -14,25 +14,26 @@ TEST_CASE_FIXTURE(Cockpit, "a bad line drops itself and nothing else") {
       "Absent;1;1;0;2000;%",
       "Absent;1;1;0;0;%",
       "Absent;-1;1;ffff;0;%",
-      "Main;-1;1;ffff;0;%",              // no command entry
-      "Main;1;1;0;2000;%",               // no gauges
-      "Foreign;1;1;0;2000;%",            // another module id
-      "TestGauge;3;1;0;2000;%",          // the end of the gauge table
-      "TestGauge;99999999;1;0;2000;%",   // beyond it
-      "TestGauge;0;0;0;2000;%",          // no rectangles
-      "TestGauge;2;2;0;2000;%",          // not installed
-      "TestGauge;1;0;0;2000;%",          // a parent
-      "TestGauge;1;3;0;2000;%",          // a tooltip
-      "TestGauge;1;7;0;2000;%",          // no mouse function
-      "TestGauge;1;11;0;2000;%",         // the end of the list
-      "TestGauge;1;-1;0;2000;%",         // before it
-      "TestGauge;1;1;0;2000;%;-5",       // no such phase
-      "TestGauge;-1;1;0;0;%",            // no air group is 0
-      "TestGauge;-1;1;5;0;%",            // another air group
-      "Any;-2;1;8002;0;%",               // for jets
-      "Maker!Dial;0;0;0;2000;%",         // no script
-      "Maker!Dial;0;0;0;0;%;0;0;go",     // no mouse flags
-      "Maker!Knob;0;0;0;2000;%;0;0;go",  // not on the panel
+      "Main;-1;1;ffff;0;%",               // no command entry
+      "Ventrix;-1;101;ffff;0;%;0;20000",  // would take its flags for an address
+      "Main;1;1;0;2000;%",                // no gauges
+      "Foreign;1;1;0;2000;%",             // another module id
+      "TestGauge;3;1;0;2000;%",           // the end of the gauge table
+      "TestGauge;99999999;1;0;2000;%",    // beyond it
+      "TestGauge;0;0;0;2000;%",           // no rectangles
+      "TestGauge;2;2;0;2000;%",           // not installed
+      "TestGauge;1;0;0;2000;%",           // a parent
+      "TestGauge;1;3;0;2000;%",           // a tooltip
+      "TestGauge;1;7;0;2000;%",           // no mouse function
+      "TestGauge;1;11;0;2000;%",          // the end of the list
+      "TestGauge;1;-1;0;2000;%",          // before it
+      "TestGauge;1;1;0;2000;%;-5",        // no such phase
+      "TestGauge;-1;1;0;0;%",             // no air group is 0
+      "TestGauge;-1;1;5;0;%",             // another air group
+      "Any;-2;1;8002;0;%",                // for jets
+      "Maker!Dial;0;0;0;2000;%",          // no script
+      "Maker!Dial;0;0;0;0;%;0;0;go",      // no mouse flags
+      "Maker!Knob;0;0;0;2000;%;0;0;go",   // not on the panel
   };
   standin::TestGauge foreign("Foreign.dll");
   foreign.Linkage().moduleId = 0x14;
