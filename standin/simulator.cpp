@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "shared/command_entry.h"
 #include "standin/libraries.h"
+#include "standin/package.h"
 #include "standin/pictures.h"
 
 namespace standin {
@@ -57,7 +58,7 @@ void Simulator::Restart() {
   if (withDialmark) gauges.Load();
 }
 
-void Simulator::LoadVentrix() { ventrix_ = LoadOrThrow(folders.simulator + "Modules\\Ventrix.dll"); }
+void Simulator::LoadVentrix() { ventrix_ = LoadOrThrow(folders.simulator + PackagedModulePath()); }
 
 void Simulator::StartVentrix(bool withPanels) {
   if (withPanels) *Export<fsx::PANELS**>(Ventrix(), "Panels") = &panels.table;

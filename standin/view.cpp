@@ -58,6 +58,7 @@ STANDIN_EXPORT void __stdcall ReleaseString(char** slot) {
 }
 
 View::View() {
+  definitions_.insert(definitions_.begin(), GUID{});
   for (size_t i = 0; i < kMostDefinitions; ++i) {
     cameras_[i].block = &titles_[i];
     cameraPointers_[i] = &cameras_[i];
@@ -71,9 +72,12 @@ View::View() {
 }
 
 void View::Select(const GUID& guid) {
-  definition = guid;
   const size_t index = std::ranges::find(definitions_, guid) - definitions_.begin();
-  if (index == definitions_.size()) definitions_.push_back(guid);
+  if (index == definitions_.size()) {
+    ++unknownDefinitions;
+    return;
+  }
+  definition = guid;
   views_.back().currentCamera = index;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/fsx/view.h"
 #include "standin/current.h"
+#include "standin/package.h"
 
 namespace standin {
 
@@ -15,7 +16,8 @@ class View : public Current<View> {
  public:
   View();
 
-  // Each camera definition has a title of its own. The empty GUID is the simulator's own cockpit.
+  // Each camera definition has a title of its own. The empty GUID is the simulator's own cockpit; any
+  // other that the package does not define is only counted.
   void Select(const GUID& guid);
   std::string Title() const;
 
@@ -28,6 +30,7 @@ class View : public Current<View> {
   float zoom = 1;
   int writes = 0;  // of any of those numbers
 
+  int unknownDefinitions = 0;
   bool undockedViewIsActive = false;
   std::map<char*, std::vector<char>> strings;  // allocated and not yet released
 
@@ -37,7 +40,7 @@ class View : public Current<View> {
  private:
   static constexpr size_t kMostDefinitions = 8;
 
-  std::vector<GUID> definitions_;
+  std::vector<GUID> definitions_ = PackagedCameraDefinitions();
   std::array<fsx::TitleBlock, kMostDefinitions> titles_{};
   std::array<fsx::ViewCamera, kMostDefinitions> cameras_{};
   std::array<fsx::ViewCamera*, kMostDefinitions> cameraPointers_{};

@@ -10,6 +10,7 @@
 #include "platform/profile.h"
 #include "platform/text.h"
 #include "standin/folders.h"
+#include "standin/package.h"
 
 namespace standin {
 namespace {
@@ -31,7 +32,7 @@ std::string InstallPanelConfiguration() {
   const std::string mini = platform::SimulatorFolder() + "Gauges\\minipanel.cfg";
   if (platform::Exists(missions)) return missions;
   if (platform::Exists(mini)) return mini;
-  PutFile(missions, FileContent(platform::SimulatorFolder() + "Package\\panel-windows.cfg"));
+  PutFile(missions, FileContent(PackagePath("panel-windows.cfg")));
   return missions;
 }
 
