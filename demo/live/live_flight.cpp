@@ -9,10 +9,10 @@
 namespace demo {
 namespace {
 
-constexpr RECT kChartArea{0, 0, 640, 485};
-constexpr RECT kHelpArea{646, 0, 1000, 485};
-constexpr POINT kEditorPlace{0, 491};
-constexpr RECT kReadoutArea{432, 491, 1000, 800};
+constexpr RECT kChartArea{0, 0, 640, 473};
+constexpr RECT kHelpArea{646, 0, 1000, 473};
+constexpr POINT kEditorPlace{0, 479};
+constexpr RECT kReadoutArea{454, 479, 1000, 800};
 
 // The items' commands are their places in the add-on's list, counted from 1.
 HMENU MakeMenuBar(const std::vector<standin::MenuItem>& items) {
