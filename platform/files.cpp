@@ -6,12 +6,16 @@
 namespace platform {
 namespace {
 
-bool WriteNewFile(const std::wstring& path, std::string_view content) {
+constexpr char kCopySuffix[] = ".draft";
+
+enum class Flush { No, ToDisk };
+
+bool WriteNewFile(const std::wstring& path, std::string_view content, Flush flush) {
   const UniqueHandle file(ValidOrNull(
       CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
   DWORD written = 0;
   return file && WriteFile(file.get(), content.data(), content.size(), &written, nullptr) &&
-         written == content.size() && FlushFileBuffers(file.get());
+         written == content.size() && (flush == Flush::No || FlushFileBuffers(file.get()));
 }
 
 // A backup that cannot be made does not stop the save: the file itself is never at risk.
@@ -81,13 +85,28 @@ bool ReplaceWholeFile(const std::string& path, std::string_view content, Backup 
 bool ReplaceWholeFile(const std::wstring& path, std::string_view content, Backup backup) {
   if (path.empty()) return false;
   const std::wstring beside = path + L".new";
-  if (WriteNewFile(beside, content)) {
+  if (WriteNewFile(beside, content, Flush::ToDisk)) {
     if (backup == Backup::KeepAsBak) BackUp(path);
     if (MoveFileExW(beside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
       return true;
   }
   DeleteFileW(beside.c_str());
   return false;
+}
+
+bool ReviseFile(const std::string& path, const std::function<bool(const std::string& copy)>& revise) {
+  return ReviseFile(FromCodePage(path), [&](const std::wstring&) { return revise(path + kCopySuffix); });
+}
+
+bool ReviseFile(const std::wstring& path, const std::function<bool(const std::wstring& copy)>& revise) {
+  const std::optional<std::string> before = ReadFileOrEmpty(path);
+  if (path.empty() || !before) return false;
+
+  const std::wstring copy = path + Widen(kCopySuffix);
+  std::optional<std::string> after;
+  if (WriteNewFile(copy, *before, Flush::No) && revise(copy)) after = ReadWholeFile(copy);
+  DeleteFileW(copy.c_str());
+  return after && (after == before || ReplaceWholeFile(path, *after));
 }
 
 std::vector<FolderEntry<char>> ListFolder(const std::string& pattern) {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ enum class Backup { None, KeepAsBak };
 // holds the old content or the new. False means that it still holds the old.
 bool ReplaceWholeFile(const std::string& path, std::string_view content, Backup backup = Backup::None);
 bool ReplaceWholeFile(const std::wstring& path, std::string_view content, Backup backup = Backup::None);
+
+// The same for a writer that can only work in place: it is given the path of a copy, and tells whether that
+// has turned out well. A file that it leaves as it was is not replaced.
+bool ReviseFile(const std::string& path, const std::function<bool(const std::string& copy)>& revise);
+bool ReviseFile(const std::wstring& path, const std::function<bool(const std::wstring& copy)>& revise);
 
 template <class Char>
 struct FolderEntry {

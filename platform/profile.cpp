@@ -87,8 +87,7 @@ auto BasicProfile<Char>::WholeSection(const String& section) const -> std::vecto
 
 template <class Char>
 bool BasicProfile<Char>::WriteText(const String& section, const String& key, const String& value) const {
-  MakeAbleToHold(path_, value);
-  return Write(section.c_str(), key.c_str(), value.c_str());
+  return WriteKey(section.c_str(), key.c_str(), value.c_str());
 }
 
 template <class Char>
@@ -102,19 +101,41 @@ bool BasicProfile<Char>::WriteSection(const String& section, const std::vector<S
   const auto write = FormOf<Char>(WritePrivateProfileSectionA, WritePrivateProfileSectionW);
   String list;
   for (const String& line : lines) list += line + Char{};
-  MakeAbleToHold(path_, list);
-  return !path_.empty() && write(section.c_str(), list.c_str(), path_.c_str());
+  return Write([&](const String& path) {
+    MakeAbleToHold(path, list);
+    return write(section.c_str(), list.c_str(), path.c_str());
+  });
 }
 
 template <class Char>
 bool BasicProfile<Char>::DeleteSection(const String& section) const {
-  return Write(section.c_str(), nullptr, nullptr);
+  return WriteKey(section.c_str(), nullptr, nullptr);
 }
 
 template <class Char>
-bool BasicProfile<Char>::Write(const Char* section, const Char* key, const Char* value) const {
+bool BasicProfile<Char>::Revise(const std::function<void(const BasicProfile& draft)>& write) const {
+  return ReviseFile(path_, [&](const String& draftPath) {
+    bool intact = true;
+    BasicProfile draft(draftPath);
+    draft.draftIntact_ = &intact;
+    write(draft);
+    return intact;
+  });
+}
+
+template <class Char>
+bool BasicProfile<Char>::Write(const std::function<bool(const String& draftPath)>& write) const {
+  if (!draftIntact_) return Revise([&](const BasicProfile& draft) { draft.Write(write); });
+  return *draftIntact_ = *draftIntact_ && write(path_);
+}
+
+template <class Char>
+bool BasicProfile<Char>::WriteKey(const Char* section, const Char* key, const Char* value) const {
   const auto write = FormOf<Char>(WritePrivateProfileStringA, WritePrivateProfileStringW);
-  return !path_.empty() && write(section, key, value, path_.c_str());
+  return Write([&](const String& path) {
+    if (value) MakeAbleToHold(path, value);
+    return write(section, key, value, path.c_str());
+  });
 }
 
 template class BasicProfile<char>;

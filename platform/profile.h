@@ -1,6 +1,7 @@
 // INI files, through Windows' profile functions.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,16 @@ class BasicProfile {
   bool WriteSection(const String& section, const std::vector<String>& lines) const;  // each key=value
   bool DeleteSection(const String& section) const;
 
+  // Windows rewrites a profile in place, and a crash or a full disk would leave half of it. So every write is
+  // made in a draft, which then replaces the file. This makes several in one draft: all of them, or none.
+  bool Revise(const std::function<void(const BasicProfile& draft)>& write) const;
+
  private:
-  bool Write(const Char* section, const Char* key, const Char* value) const;
+  bool Write(const std::function<bool(const String& draftPath)>& write) const;
+  bool WriteKey(const Char* section, const Char* key, const Char* value) const;
 
   String path_;
+  bool* draftIntact_ = nullptr;  // only a draft has this
 };
 
 using Profile = BasicProfile<char>;

@@ -57,9 +57,11 @@ void NoteWhereThePilotLeftOff() {
 void SaveSettingsFile() {
   IndexChartsReady();  // may drop links of the recent charts
   NoteWhereThePilotLeftOff();
-  SaveSettings();
-  SaveRecentLists();
-  SaveIndexSettings();
+  SettingsFile().Revise([](const platform::WideProfile& draft) {
+    SaveSettings(draft);
+    SaveRecentLists(draft);
+    SaveIndexSettings(draft);
+  });
 }
 
 }

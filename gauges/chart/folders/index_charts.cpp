@@ -67,8 +67,7 @@ bool IndexChartsReady() {
   return true;
 }
 
-void SaveIndexSettings() {
-  const platform::WideProfile file = SettingsFile();
+void SaveIndexSettings(const platform::WideProfile& file) {
   if (!IndexCharts.empty()) file.WriteText(L"ChartFolder", L"Index", IndexCharts[IndexChartPos].File);
 
   // Not before the recent charts are saved: the new hash would vouch for the old links.

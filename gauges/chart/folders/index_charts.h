@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gauges/chart/state/slots.h"
+#include "platform/profile.h"
 
 namespace chart {
 
@@ -18,6 +19,6 @@ void StartChartIndexer();
 bool IndexChartsReady();
 
 // Saves which index map is shown, and which state of the index files the recent charts' links belong to.
-void SaveIndexSettings();
+void SaveIndexSettings(const platform::WideProfile& file);
 
 }

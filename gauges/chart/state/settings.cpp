@@ -79,8 +79,7 @@ void LoadSettings() {
   };
 }
 
-void SaveSettings() {
-  const WideProfile file = SettingsFile();
+void SaveSettings(const WideProfile& file) {
   file.WriteText(kChartFolder, L"Last", ViewerSettings.chartFolder.browse);
   file.WriteText(kPlateFolder, L"Last", ViewerSettings.plateFolder.browse);
   file.WriteInt(kViewer, L"ChartMode", ViewerSettings.chartMode);

@@ -55,6 +55,6 @@ inline constexpr size_t kLongestSettingText = 259;
 platform::WideProfile SettingsFile();
 
 void LoadSettings();
-void SaveSettings();
+void SaveSettings(const platform::WideProfile& file);
 
 }

@@ -73,8 +73,7 @@ void LoadSlots(SlotList& list, const std::wstring& prefix) {
   }
 }
 
-void SaveSlots(const SlotList& list, const std::wstring& prefix) {
-  const WideProfile file = SettingsFile();
+void SaveSlots(const WideProfile& file, const SlotList& list, const std::wstring& prefix) {
   for (size_t number = 0; number < ViewerSettings.mruSize; ++number) {
     const std::wstring section = prefix + to_wstring(number);
     if (number < list.size()) {
@@ -100,9 +99,9 @@ void LoadRecentLists() {
   LoadSlots(IapSlots, kIapPrefix);
 }
 
-void SaveRecentLists() {
-  SaveSlots(AtDefaultZoom(MapSlots), kMapPrefix);
-  SaveSlots(IapSlots, kIapPrefix);
+void SaveRecentLists(const WideProfile& file) {
+  SaveSlots(file, AtDefaultZoom(MapSlots), kMapPrefix);
+  SaveSlots(file, IapSlots, kIapPrefix);
 }
 
 }
