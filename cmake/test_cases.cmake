@@ -16,6 +16,10 @@ function(add_test_cases root file program)
              --source-file=*/${file} --order-by=file --first=${place} --last=${place} --no-intro)
     # A place that chose no case must not pass.
     set_tests_properties("${name}" PROPERTIES TIMEOUT 240 FAIL_REGULAR_EXPRESSION "test cases: +0 ")
+    # These run for as long as they are told to, and notice a hang themselves.
+    if(topic MATCHES "^endurance/")
+      set_tests_properties("${name}" PROPERTIES TIMEOUT 0 LABELS endurance)
+    endif()
     if(case MATCHES "NeedsDesktop")
       set_tests_properties("${name}" PROPERTIES RUN_SERIAL TRUE)
     endif()

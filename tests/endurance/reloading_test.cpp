@@ -1,0 +1,100 @@
+#include <windows.h>
+// After windows.h.
+#include <tlhelp32.h>
+#include <winternl.h>
+
+#include "standin/desktop/messages.h"
+#include "tests/endurance/gestures.h"
+
+namespace {
+
+constexpr int kGesturesPerFlight = 50;
+constexpr int kFlightsPerRound = 2;
+
+int CountThreads(LongFlight&) {
+  const platform::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  THREADENTRY32 thread{};
+  thread.dwSize = sizeof thread;
+  int count = 0;
+  for (bool more = Thread32First(snapshot.get(), &thread); more;
+       more = Thread32Next(snapshot.get(), &thread)) {
+    count += thread.th32OwnerProcessID == GetCurrentProcessId();
+  }
+  return count;
+}
+
+// The compiler's runtime makes a semaphore for each of its few locks, and has no way to close them when its
+// DLL is unloaded. Our own code makes none.
+bool IsSemaphore(HANDLE handle) {
+  static const auto query =
+      platform::FindExport<decltype(&NtQueryObject)>(GetModuleHandleA("ntdll.dll"), "NtQueryObject");
+  UNICODE_STRING type[64] = {};
+  query(handle, ObjectTypeInformation, type, sizeof type, nullptr);
+  return type->Buffer && std::wstring_view(type->Buffer) == L"Semaphore";
+}
+
+// Wine does not count handles or GDI objects for a process, so each possible one is asked for.
+int CountHandles(LongFlight&) {
+  constexpr uintptr_t kStride = 4, kHighest = 0x4000;
+  int count = 0;
+  DWORD flags;
+  for (uintptr_t handle = kStride; handle < kHighest; handle += kStride) {
+    const auto candidate = reinterpret_cast<HANDLE>(handle);
+    count += GetHandleInformation(candidate, &flags) && !IsSemaphore(candidate);
+  }
+  return count;
+}
+
+int CountGdiObjects(LongFlight&) {
+  int count = 0;
+  for (uintptr_t index = 1; index <= MAXWORD; ++index)
+    count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+  return count;
+}
+
+constexpr struct {
+  const char* name;
+  int (*count)(LongFlight&);
+} kResources[] = {
+    {"threads", CountThreads},
+    {"handles", CountHandles},
+    {"GDI objects", CountGdiObjects},
+    {"hooks", [](LongFlight& flight) -> int { return flight.hooks.size(); }},
+    {"joysticks", [](LongFlight& flight) { return flight.joysticks.openDevices; }},
+};
+
+void FlyOnce(LongFlight& flight, uint32_t seed) {
+  flight.random = Random(seed);
+  Install(flight.folders, flight.files);
+  flight.Load(LongFlight::With::Gauges);
+  flight.Begin();
+  Roam(flight, kGesturesPerFlight);
+  flight.End();
+  standin::PumpMessages();
+
+  CHECK(!GetModuleHandleA("Ventrix.dll"));
+  CHECK(!GetModuleHandleA("Dialmark.dll"));
+  CHECK(!standin::World::WeatherIsRedirected());
+  CHECK(flight.hooks.empty());
+}
+
+}
+
+TEST_CASE_FIXTURE(LongFlight, "loading, flying and unloading leaves nothing behind") {
+  ForEachSeed([&](uint32_t seed) {
+    // Windows keeps much of what it makes on first use, so the count begins after a flight like the others.
+    Scene("the first flight");
+    FlyOnce(*this, seed);
+    std::vector<int> before;
+    for (const auto& resource : kResources) before.push_back(resource.count(*this));
+
+    for (int flight = 0; flight < kFlightsPerRound; ++flight) {
+      Scene("the same flight again");
+      FlyOnce(*this, seed);
+    }
+    for (size_t i = 0; i < before.size(); ++i) {
+      CHECK_MESSAGE(kResources[i].count(*this) <= before[i], std::string(kResources[i].name));
+      std::printf("%s: %d, then %d\n", kResources[i].name, before[i], kResources[i].count(*this));
+    }
+  });
+}
