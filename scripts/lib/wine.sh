@@ -56,6 +56,8 @@ start_wine() {
 
   export WINEPREFIX=$wine_state/prefix WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
   export WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe,winemenubuilder.exe='
+  # Wine takes its code page, and the spelling of file names on disk, from the locale.
+  export LC_ALL=C.UTF-8
   [[ ${1:-} == --visible ]] || start_display
   choose_loader
   [[ -e $wine_state/ready ]] || make_prefix
