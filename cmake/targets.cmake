@@ -14,6 +14,8 @@ function(add_deliverable name folder destination)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/entry/*.cpp ${folder}/entry/*.def ${folder}/resources/*.rc)
   add_library(${name} MODULE ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN})
+  # See platform/library_entry.cpp.
+  target_link_options(${name} PRIVATE LINKER:--entry=_LibraryEntry@12 LINKER:--wrap=_imp__TlsAlloc@0)
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${VANTOREL_DIST}/${destination})
   add_dependencies(dist ${name})
 

@@ -52,6 +52,15 @@ int CountGdiObjects(LongFlight&) {
   return count;
 }
 
+// Those that are in use, found by taking all the others.
+int CountThreadLocalSlots(LongFlight&) {
+  constexpr int kSlotsOfProcess = 1088;
+  std::vector<DWORD> unused;
+  for (DWORD slot; (slot = TlsAlloc()) != TLS_OUT_OF_INDEXES;) unused.push_back(slot);
+  for (const DWORD slot : unused) TlsFree(slot);
+  return kSlotsOfProcess - unused.size();
+}
+
 constexpr struct {
   const char* name;
   int (*count)(LongFlight&);
@@ -59,9 +68,16 @@ constexpr struct {
     {"threads", CountThreads},
     {"handles", CountHandles},
     {"GDI objects", CountGdiObjects},
+    {"thread-local slots", CountThreadLocalSlots},
     {"hooks", [](LongFlight& flight) -> int { return flight.hooks.size(); }},
     {"joysticks", [](LongFlight& flight) { return flight.joysticks.openDevices; }},
 };
+
+std::vector<int> CountResources(LongFlight& flight) {
+  std::vector<int> counts;
+  for (const auto& resource : kResources) counts.push_back(resource.count(flight));
+  return counts;
+}
 
 void FlyOnce(LongFlight& flight, uint32_t seed) {
   flight.random = Random(seed);
@@ -85,16 +101,16 @@ TEST_CASE_FIXTURE(LongFlight, "loading, flying and unloading leaves nothing behi
     // Windows keeps much of what it makes on first use, so the count begins after a flight like the others.
     Scene("the first flight");
     FlyOnce(*this, seed);
-    std::vector<int> before;
-    for (const auto& resource : kResources) before.push_back(resource.count(*this));
+    const std::vector<int> before = CountResources(*this);
 
     for (int flight = 0; flight < kFlightsPerRound; ++flight) {
       Scene("the same flight again");
       FlyOnce(*this, seed);
     }
+    const std::vector<int> after = CountResources(*this);
     for (size_t i = 0; i < before.size(); ++i) {
-      CHECK_MESSAGE(kResources[i].count(*this) <= before[i], std::string(kResources[i].name));
-      std::printf("%s: %d, then %d\n", kResources[i].name, before[i], kResources[i].count(*this));
+      CHECK_MESSAGE(after[i] <= before[i], std::string(kResources[i].name));
+      std::printf("%s: %d, then %d\n", kResources[i].name, before[i], after[i]);
     }
   });
 }
