@@ -10,6 +10,7 @@
 #include "gauges/chart/state/settings.h"
 #include "gauges/chart/state/view.h"
 #include "gauges/gg/drawing.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace chart {
@@ -62,8 +63,11 @@ void DrawRuler(Graphics& graphics, PointF start, PointF end) {
   }
 }
 
-void DrawRulerLabel(Graphics& graphics, PointF start, PointF end) {
-  const std::wstring label = RulerLabel(end.X - start.X, end.Y - start.Y, ChartImage.dotsPerInch);
+// The ends are displayed pixels, and the chart's resolution counts pixels of the image.
+void DrawRulerLabel(Graphics& graphics, PointF start, PointF end, const ChartSlot& chart) {
+  const double shownPercent = platform::Truncate(chart.Percent());  // as the image is drawn
+  const double pixelsPerInch = ChartImage.dotsPerInch * shownPercent / kFullScale;
+  const std::wstring label = RulerLabel(end.X - start.X, end.Y - start.Y, pixelsPerInch);
   const gg::TextPainter painter(graphics, View.font.get());
   Gdiplus::RectF box = painter.Measure(label);
   box.Offset(end.X - box.Width / 2, end.Y - box.Height);
@@ -80,9 +84,9 @@ void FillArea(Graphics& graphics, int32_t entry, gg::Argb color, PointF origin) 
 
 }
 
-std::wstring RulerLabel(double dx, double dy, double dotsPerInch) {
+std::wstring RulerLabel(double dx, double dy, double pixelsPerInch) {
   constexpr double kMillimetresPerInch = 25.4;
-  const double inches = std::hypot(dx, dy) / dotsPerInch;
+  const double inches = std::hypot(dx, dy) / pixelsPerInch;
   const double bearing = std::atan2(dx, 0 - dy) * 180 / std::numbers::pi;  // not -0, which would point down
   return platform::FormatWide(L"%.1f\u00BA <%.2f\" %.0fmm>", bearing < 0 ? bearing + 360 : bearing, inches,
                               inches * kMillimetresPerInch);
@@ -97,7 +101,7 @@ void DrawRouteAndRuler(Graphics& graphics, const ChartSlot& chart) {
   if (Ruler.state != RulerState::None) {
     const std::vector<PointF> ends = InView(std::array{Ruler.start, Ruler.end}, origin);
     DrawRuler(graphics, ends[0], ends[1]);
-    if (Ruler.state == RulerState::Drawing) DrawRulerLabel(graphics, ends[0], ends[1]);
+    if (Ruler.state == RulerState::Drawing) DrawRulerLabel(graphics, ends[0], ends[1], chart);
   }
   graphics.SetSmoothingMode(smoothing);
 }

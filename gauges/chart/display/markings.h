@@ -7,8 +7,9 @@
 
 namespace chart {
 
-// The bearing, clockwise from the top of the chart, and the length of a line that runs so many pixels.
-std::wstring RulerLabel(double dx, double dy, double dotsPerInch);
+// The bearing, clockwise from the top of the chart, and the length in inches and millimetres of a line that
+// runs so many pixels, at so many pixels to an inch.
+std::wstring RulerLabel(double dx, double dy, double pixelsPerInch);
 
 void DrawRouteAndRuler(Gdiplus::Graphics& graphics, const ChartSlot& chart);
 

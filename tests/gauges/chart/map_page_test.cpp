@@ -206,6 +206,33 @@ TEST_CASE_FIXTURE(MapPage, "the ruler follows the pointer, is fixed, and goes") 
   CHECK((Gauge().Pixels() == bare));
 }
 
+TEST_CASE_FIXTURE(MapPage, "the ruler measures inches of the chart, whatever the scale it is shown at") {
+  // 96 dots to the inch. A chart of 2400 by 1600 fits the gauge at 25 percent.
+  const struct {
+    Texts slot;
+    Spot from, to;
+    const char* label;
+  } cases[] = {
+      {{"Scale=200"}, {100, 300}, {100, 108}, "0.0\xBA <1.00\" 25mm>"},
+      {{"Scale=50"}, {100, 300}, {196, 300}, "90.0\xBA <2.00\" 51mm>"},
+      {{"Zoomed=1"}, {100, 300}, {292, 300}, "90.0\xBA <8.00\" 203mm>"},
+  };
+  settings.WriteInt("Viewer", "ZoomMode", 1);
+  WriteImage(charts + "Coast.bmp", 2400, 1600, Plain(kTopLeft));
+  for (const auto& [slot, from, to, label] : cases) {
+    CAPTURE(label);
+    settings.WriteSection("MapSlot.0", slot);
+    settings.WriteText("MapSlot.0", "File", charts + "Coast.bmp");
+    Start();
+    gauges.heldKeys = {VK_CONTROL};
+    Click(from);
+    gauges.heldKeys = {};
+    Move(to);
+    CHECK(Shows(label));
+    Stop();
+  }
+}
+
 TEST_CASE("the ruler's bearing runs clockwise from the top, and its length goes by the chart's resolution") {
   const auto label = [](int dx, int dy) { return platform::Narrow(chart::RulerLabel(dx, dy, 300)); };
   CHECK(label(0, 0) == "0.0\xBA <0.00\" 0mm>");
