@@ -94,7 +94,8 @@ TEST_CASE_FIXTURE(Flight, "captures share the devices, and after the last one th
   CHECK(later.CaptureJoystickButton() == "joystick:1:button:7");
 }
 
-TEST_CASE_FIXTURE(Flight, "without DirectInput nothing is found") {
+TEST_CASE_FIXTURE(Flight, "without DirectInput nothing is found" * NeedsDesktop()) {
+  standin::Keyboard keyboard;
   joysticks.Attach().Press(0);
   const standin::ImportOverride failure(platform::ThisModule(), "dinput8.dll", "DirectInput8Create",
                                         NoDirectInput);
@@ -103,6 +104,10 @@ TEST_CASE_FIXTURE(Flight, "without DirectInput nothing is found") {
   capture.BeginKeyCapture();
   CHECK(capture.CaptureJoystickButton() == "");
   CHECK(capture.CaptureJoystickAxis(false) == "");
+
+  // With a keyboard to read, this key would be a chord at the first look.
+  keyboard.Hold({'G'});
+  standin::PumpMessages();
   CHECK(capture.CaptureKeyChord() == "");
 }
 
