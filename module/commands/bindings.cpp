@@ -47,25 +47,7 @@ void RegisterTriggers() {
   SimConnectApi.SetInputGroupState(kInputGroup, fsx::kStateOn);
 }
 
-}
-
-void LoadWisptap(uint32_t classFlags) {
-  // An aircraft of no known class is described again at every start of the simulation, unannounced.
-  ResetWisptap();
-  WisptapClassFlags = classFlags;
-
-  LoadLocalVariablesAndBlacklist();
-  RegisterScriptVariables();
-  ReadBindings(classFlags);
-  RegisterTriggers();
-}
-
-void ReloadWisptap() {
-  if (WisptapClassFlags) LoadWisptap(*WisptapClassFlags);
-}
-
-void ResetWisptap() {
-  ForgetHeldCommands();
+void UnregisterTriggers() {
   if (!WisptapClassFlags) return;
   WisptapClassFlags.reset();
 
@@ -73,6 +55,34 @@ void ResetWisptap() {
   SimConnectApi.SetInputGroupState(kInputGroup, fsx::kStateOff);
   SimConnectApi.ClearInputGroup(kInputGroup);
   SimConnectApi.ClearNotificationGroup(kGroup);
+}
+
+}
+
+void LoadWisptap(uint32_t classFlags) {
+  // An aircraft of no known class is described again at every start of the simulation, unannounced, and the
+  // pilot may be holding a key chord just then. Its next repeat must not count as a new press.
+  const std::optional<uint32_t> heldKeyChord = LetGoForReload();
+  UnregisterTriggers();
+  WisptapClassFlags = classFlags;
+
+  LoadLocalVariablesAndBlacklist();
+  RegisterScriptVariables();
+  ReadBindings(classFlags);
+  RegisterTriggers();
+  HoldAgain(heldKeyChord);
+}
+
+void ReloadWisptap() {
+  const std::optional<uint32_t> classFlags = WisptapClassFlags;
+  if (!classFlags) return;
+  ResetWisptap();
+  LoadWisptap(*classFlags);
+}
+
+void ResetWisptap() {
+  ForgetHeldCommands();
+  UnregisterTriggers();
 }
 
 void StopWisptap() {

@@ -7,10 +7,11 @@
 
 namespace wisptap {
 
-// Replaces whatever was loaded. A bad line drops itself and nothing else.
+// Replaces whatever was loaded. A bad line drops itself and nothing else. A key chord held meanwhile stays
+// held, and is released through its new actions, when its trigger is still bound; held buttons are let go.
 void LoadWisptap(uint32_t classFlags);
 
-// Reads the files again for the same aircraft. Does nothing while no bindings are loaded.
+// Resets, then reads the files again for the same aircraft. Does nothing while no bindings are loaded.
 void ReloadWisptap();
 
 // Gives the triggers back to the simulator. Until the next load, events still on their way do nothing.

@@ -23,7 +23,7 @@ constexpr uint64_t kNever = UINT64_MAX;
 constexpr uint32_t kKeyboardTimeout = fsx::kTicksPerSecond;
 
 std::set<uint32_t> HeldCommandSet;
-WisptapCommand* CurrentKeyboardCommand = nullptr;
+std::optional<uint32_t> CurrentKeyboardCommand;
 uint32_t LastKeyboardTick = 0;
 
 // These two take the slot by value, which keeps the action alive while it runs.
@@ -81,28 +81,30 @@ void OnButton(uint32_t index, bool down) {
 }
 
 void ReleaseCurrentKey() {
-  if (WisptapCommand* command = std::exchange(CurrentKeyboardCommand, nullptr)) Release(*command);
+  if (const auto index = std::exchange(CurrentKeyboardCommand, std::nullopt))
+    Release(WisptapCommands[*index]);
 }
 
-void OnKeyRepeat(WisptapCommand& command) {
+void OnKeyRepeat(uint32_t index) {
+  WisptapCommand& command = WisptapCommands[index];
   HoldIfDue(command);
-  if (CurrentKeyboardCommand != &command) return;
+  if (CurrentKeyboardCommand != index) return;
   if (PeriodOf(command) == phase::PressWithKeyRepeats) return Repeat(command);
   RepeatIfDue(command);
 }
 
-void OnKeyChord(WisptapCommand& command, bool down) {
-  if (core::TickSource() - LastKeyboardTick > kKeyboardTimeout) CurrentKeyboardCommand = nullptr;
+void OnKeyChord(uint32_t index, bool down) {
+  if (core::TickSource() - LastKeyboardTick > kKeyboardTimeout) CurrentKeyboardCommand.reset();
 
   // The keys of a chord come up one by one, so the up event may well be that of another chord.
   if (!down) return ReleaseCurrentKey();
 
-  if (CurrentKeyboardCommand == &command) {
-    OnKeyRepeat(command);
+  if (CurrentKeyboardCommand == index) {
+    OnKeyRepeat(index);
   } else {
     ReleaseCurrentKey();
-    Press(command);
-    CurrentKeyboardCommand = &command;
+    Press(WisptapCommands[index]);
+    CurrentKeyboardCommand = index;
   }
   LastKeyboardTick = core::TickSource();
 }
@@ -115,7 +117,7 @@ void OnWisptapCommandEvent(uint32_t index, uint32_t data) {
   switch (KindOf(command.trigger)) {
     case TriggerKind::SimulatorEvent: return RunBothHalves(command.pressSlot);
     case TriggerKind::Button: return OnButton(index, data != kInputUp);
-    case TriggerKind::KeyChord: return OnKeyChord(command, data != kInputUp);
+    case TriggerKind::KeyChord: return OnKeyChord(index, data != kInputUp);
   }
 }
 
@@ -130,7 +132,20 @@ void StepHeldCommands() {
 
 void ForgetHeldCommands() {
   HeldCommandSet.clear();
-  CurrentKeyboardCommand = nullptr;
+  CurrentKeyboardCommand.reset();
+}
+
+std::optional<uint32_t> LetGoForReload() {
+  std::optional<uint32_t> keyChord = CurrentKeyboardCommand;
+  // A chord that came down while nothing was bound has run nothing, so its next repeat is its press.
+  if (keyChord && !WisptapCommands[*keyChord].HasActions()) keyChord.reset();
+  ForgetHeldCommands();
+  return keyChord;
+}
+
+void HoldAgain(std::optional<uint32_t> keyChord) {
+  // Its timers and count are the command's own, and have stayed.
+  if (keyChord && WisptapCommands[*keyChord].HasActions()) CurrentKeyboardCommand = keyChord;
 }
 
 }

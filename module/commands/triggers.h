@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace wisptap {
 
@@ -17,5 +18,12 @@ void StepHeldCommands();
 
 // Runs no release actions.
 void ForgetHeldCommands();
+
+// Forgets what is held, as ForgetHeldCommands does, but hands back the command of the held key chord for a
+// reload of the bindings to keep.
+std::optional<uint32_t> LetGoForReload();
+
+// Holds that key chord again, where it was in its timing, when its trigger is still bound after the reload.
+void HoldAgain(std::optional<uint32_t> keyChord);
 
 }

@@ -190,3 +190,36 @@ TEST_CASE_FIXTURE(Cockpit, "nothing runs between one aircraft's bindings and the
   CHECK(Timeline(30).empty());
   CHECK(Tap(kButton) == Calls{"command 1 0"});
 }
+
+TEST_CASE_FIXTURE(Cockpit,
+                  "a held key chord stays one press through a reload that no new aircraft announced") {
+  // An aircraft of no known class has its bindings read again at every start of the simulation.
+  aircraft["ENGINE TYPE"] = 4;
+  const std::string press = "TestGauge;1;1;0;2002;Ctrl+T\n";
+  const std::string release = "TestGauge;2;2;0;2000;Ctrl+T;-4\n";
+  LaunchBound(press + release);
+
+  for (const int repeats : {0, 1, 3}) {
+    CAPTURE(repeats);
+    Press("Ctrl+T");
+    CHECK(gauge.TakeCalls() == Calls{"Radio/1 20000000"});
+    standin::PutFile(SettingsFile(), "[WTControls]\n" + press + "TestGauge;1;4;0;8000;Ctrl+T;-4\n");
+    SimStop();
+    SimStart();
+    for (int repeat = 0; repeat < repeats; ++repeat) Press("Ctrl+T");
+    Release("Ctrl+T");
+    // The release action is the one just read.
+    CHECK(gauge.TakeCalls() == Calls{"Radio/4 80000000", "Radio/1 20000"});
+    standin::PutFile(SettingsFile(), "[WTControls]\n" + press + release);
+  }
+
+  // A new aircraft starts from nothing held, not even a repeat that was on its way when the aircraft changed.
+  Press("Ctrl+T");
+  simConnect.events.RaiseFileEvent("AircraftLoaded", aircraft.path);
+  simConnect.events.PressInput("Ctrl+T");
+  Deliver();
+  CHECK(gauge.TakeCalls() == Calls{"Radio/1 20000000"});
+  Press("Ctrl+T");
+  Release("Ctrl+T");
+  CHECK(gauge.TakeCalls() == Calls{"Radio/1 20000000", "Switch/2 20000000", "Radio/1 20000"});
+}
