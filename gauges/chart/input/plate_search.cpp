@@ -7,6 +7,7 @@
 #include "gauges/chart/folders/plate_airports.h"
 #include "gauges/chart/state/pages.h"
 #include "gauges/chart/state/settings.h"
+#include "gauges/chart/state/view.h"
 #include "gauges/chart/state/widgets.h"
 #include "gauges/chart/state/workers.h"
 #include "platform/fsx/gauges.h"
@@ -97,9 +98,17 @@ void ShortenFilter() {
   if (!filter.empty()) Gui.filterBox.SetText(filter.substr(0, filter.size() - 1));
 }
 
+// A plate is loaded for the plate page, so the search is left first. When the plate does not load, the search
+// comes back, as the folder browser stays: the plate page would show the previous plate as if it were this
+// one.
 void OpenListedPlate(int32_t position) {
   Pages.ClosePage();
-  if (LoadChart(PlateFiles[position])) Gui.plateList.Clear();
+  if (LoadChart(PlateFiles[position])) {
+    Gui.plateList.Clear();
+  } else {
+    View.loadFailed = false;
+    Pages.SetPage(Page::PlateSearch);
+  }
 }
 
 void ClickLine(const gg::ListItem& line, bool left) {

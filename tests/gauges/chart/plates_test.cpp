@@ -109,6 +109,20 @@ TEST_CASE_FIXTURE(Plates, "a plate is found with the key panel, and its airport 
   CHECK(Shown() == Texts{"ILS 4R"});
 }
 
+TEST_CASE_FIXTURE(Plates, "a plate that does not load leaves the search open, as the browser does") {
+  WriteImage(plates + "KJFK\\b.bmp", 1500, 1334, Plain(kTopRight));
+  Recent("IapSlot.", plates + "KJFK\\a.bmp");
+  StartSearch({"KJFK\\a.bmp"}, "KJ");
+  Click("KJFK [2]");
+  Click("b");
+  CHECK_FALSE(Shows(kError));
+  CHECK(Listed() == Texts{"KJFK", "a", "b"});
+
+  Click(kMiddle, Button::Middle);
+  CHECK(Shown() == Texts{"a"});
+  CHECK(Pixel(kMiddle) == kTopLeft);
+}
+
 TEST_CASE_FIXTURE(Plates, "the filter has the keyboard only for as long as it is seen" * NeedsDesktop()) {
   standin::Keyboard keyboard;
   StartSearch({"KJFK\\a.bmp", "KLGA\\a.bmp"}, "K");
