@@ -46,7 +46,8 @@ void LayoutGui() {
   const int32_t line = View.stripHeight = LayOutMenuStrip();
 
   Gui.root.SetRect({0, 0, width, height});
-  Gui.popup.SetRect({0, line});
+  // An open popup stays under its menu item, which does not move with the gauge's size.
+  Gui.popup.SetRect({Gui.popup.rect.x, line});
   Gui.hintLine.SetRect({0, height - line, width, line});
   Gui.mainList.SetRect({0, line, width, height - 2 * line});
   Gui.platePane.SetRect({1, line + 1, width - 2, height - 2 * line - 2});

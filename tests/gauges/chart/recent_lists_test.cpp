@@ -57,6 +57,20 @@ TEST_CASE_FIXTURE(RecentCharts, "the popup pins, removes and opens the chart tha
   CHECK(Saved("MapSlot.3", "Pin") == "1");
 }
 
+TEST_CASE_FIXTURE(RecentCharts, "an open popup stays under its menu while the gauge is resized") {
+  for (const char* name : {"A", "B"}) {
+    WriteImage(plates + name + ".bmp", 8, 8, Plain(kTopLeft));
+    Recent("IapSlot.", plates + name + ".bmp");
+  }
+  settings.WriteInt("Viewer", "ChartMode", 1);
+  Start();
+  Menu(kRecentPlates);
+  const Spot item = Find("B");
+  Gauge().Resize(500, 300);
+  Settle();
+  CHECK(Find("B") == item);
+}
+
 TEST_CASE_FIXTURE(RecentCharts, "the popup of a list of more than a hundred opens the right chart") {
   settings.WriteInt("Viewer", "MRUsize", 5000);
   settings.WriteInt("Viewer", "FontSize", 6);
