@@ -72,6 +72,8 @@ bool LoadForPage(ChartSlot& slot, int32_t indexLink) {
 }
 
 ChartSlot& CurrentSlot() {
+  // Without index maps the index page stays empty, rather than show the recent chart as if it were one and
+  // move that chart's view in an index map's pixels.
   if (Pages.page == Page::Index) return IndexCharts.empty() ? emptySlot : IndexCharts[IndexChartPos];
   SlotList& list = Pages.mode == Page::Plate ? IapSlots : MapSlots;
   return list.empty() ? emptySlot : list.front();

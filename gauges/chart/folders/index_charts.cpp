@@ -29,6 +29,8 @@ Findings FindIndexMaps(const std::wstring& root) {
   Findings found;
   for (const std::wstring& path : paths) {
     const std::wstring map = WithBackslash(root) + path;
+    // Read without opening the file: one that another program holds open has not changed, and must not cost
+    // the recent charts their links.
     const auto written = platform::LastWriteTime(ChartIndexFileOf(map));
     if (!written) continue;
     found.hash = static_cast<uint32_t>(*written >> 32) * found.hash + static_cast<uint32_t>(*written);

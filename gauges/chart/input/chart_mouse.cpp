@@ -84,6 +84,8 @@ bool ChangeZoom(const MouseEvent& event) {
     ViewerSettings.zoomMode = NextFitMode(ViewerSettings.zoomMode, event.WheelStep());
     FitChart(slot);
   } else {
+    // From a scale between the steps, such as 198, the last step goes only as far as the end: the settings
+    // file would have 203 read back as 100.
     SetZoom(slot, std::clamp(slot.Scale + kScaleStep * event.WheelStep(), kSmallestScale, kLargestScale));
   }
   return true;
