@@ -13,7 +13,18 @@ constexpr DWORD kPatienceMs = 30'000;
 constexpr DWORD kTerminationMs = 1'000;
 constexpr SIZE_T kInitialStackSize = 4096;
 
-// Before and after its work a thread is inside the loader, whose lock it must not take to its grave.
+// A job's phase says which of the thread and Kill decides how the thread ends. Each moves it in one atomic
+// step, and only Kill sets Killed. Before and after its work a thread is inside the loader, whose lock it
+// must not take to its grave, so only a Working thread is ever terminated:
+// - Created: the work has not begun. Kill leaves the job to the thread, which frees it and ends without
+//   working.
+// - Working: Kill takes the process heap's lock and then terminates the thread, so that the thread cannot die
+//   holding that lock. A thread that finishes its work and finds itself Killed sleeps until it is terminated.
+// - Done: the result is in the job and the thread touches the job no more. Kill takes the result and lets the
+//   thread end by itself.
+// The reference to this DLL that Start takes for the thread is given back once, by the thread as it exits or
+// by Terminate. So the destructor, which may run under the loader lock on the thread itself, finds it Done or
+// gone, and neither waits nor terminates.
 enum class Phase { Created, Working, Done, Killed };
 
 platform::UniqueLibrary ReferenceThisModule() {
