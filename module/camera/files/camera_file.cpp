@@ -78,6 +78,20 @@ Cameras CameraFile::LoadCamerasFromFile() {
   return cameras;
 }
 
+// A rewrite reads the file anew and takes out its camera sections. Each goes to at most one camera, by what
+// it says and never by its number or place:
+// - Claimed: every held camera, listed or not, claims a section that says what it holds. A listed camera left
+//   without one claims a section that says what the camera says now.
+// - Kept: a claimed section is written anew from its listed camera, with its other lines; a listed camera
+//   without one gets a new section. But a held camera that claimed nothing, and is unchanged since it was
+//   last read or written, yields to a section of its name if there is one: that was edited by hand and stays
+//   as it stands, and the camera goes on holding what it held.
+// - Dropped: a section claimed by a held camera that is not listed. This is how a camera leaves a file.
+// - Moved: the sections that nobody claimed follow those of the listed cameras, in the file's order. All
+//   camera sections follow the others, of which "Common", made if missing, comes first, and are numbered
+//   anew.
+// Only a rewrite that was saved changes what is held, so a failed one is tried again with the same claims.
+// The store relies on Holds to keep a camera in its old file until the new one has it.
 bool CameraFile::WriteCameraFile(const Cameras& cameras) {
   std::optional<IniDocument> document = IniDocument::Load(path_);
   if (!document) return false;

@@ -30,6 +30,18 @@ auto FindSetAside(const std::string& path) {
   return std::ranges::find_if(setAside, [&](const StoredCameras& stored) { return IsAt(stored.file, path); });
 }
 
+// A camera that the pilot moves to the other file leaves its old one only once the new one has it, so that it
+// is never in neither:
+// - CamerasFor gives it to its old file as one of that file's own until the new file Holds it, and then no
+//   more, so that the old file's next rewrite drops its section.
+// - SaveCameraFiles writes the file that receives a camera before the one that it leaves, so that one save
+//   can do both steps.
+// - SaveIfChanged leaves a file's flag set while a camera is still leaving it, so that every save tries
+//   again.
+// A file that still has changes when the list goes on to other files is set aside with what CamerasFor gave
+// it then. Every save tries it again, and when the list comes back to that file it takes those cameras in
+// place of the file's, and with them the duty to save (Use).
+
 // The pilot has moved the camera to the other file, and this one has yet to give it up.
 bool IsLeaving(const Camera& camera, const CameraFile& file) {
   return camera.global != file.IsGlobal() && file.Holds(camera);
