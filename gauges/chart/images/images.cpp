@@ -15,6 +15,17 @@ constexpr int64_t kMostPlatePixels = 2'000'000;
 constexpr int64_t kMostIndexPixels = 500'000;
 constexpr int32_t kCopyBelowPercent = 50;
 
+// The down-scaled copy of the chart, at scaling.percent:
+// - Scheduled by ShowChartAt for a zoom below kCopyBelowPercent. PrepareChart starts the scaler only once the
+//   preload has let go of the chart, and says Scaling while it runs, so that nothing draws the chart
+//   meanwhile.
+// - Cancelled by DropScaledChart, which sets the one field that may change while the worker runs, waits for
+//   the strip that it is at, and forgets the copy and its zoom. That happens at any other zoom below
+//   kCopyBelowPercent, at a zoom from there up while the copy is due or being made, and before the chart
+//   goes.
+// - Kept once finished, at any zoom from kCopyBelowPercent up, for the pilot who comes back to that very
+//   zoom. It keeps the interpolation that it was made with.
+// ScaledChart gives it at its own zoom only, and DrawMap otherwise scales the chart as it draws.
 ScaleJob scaling;
 bool scalingDue = false;  // asked for, but the worker has not been started
 
