@@ -14,6 +14,7 @@ using camera::Camera;
 using camera::TypeId;
 using platform::Widen;
 
+// On exactly while a shortcut is captured; the capture keeps it in step with its own flag.
 bool prompting = false;
 
 // A row's kind is the serial of its camera.

@@ -11,6 +11,12 @@ namespace cameradialog {
 namespace {
 
 std::unique_ptr<shared::InputCapture> CaptureObject;
+
+// Capturing and the shortcut box's prompt (ShowShortcutPrompt) go on and off together: only
+// BeginShortcutCapture turns them on, and every end of a capture, taken or not, turns them off through
+// AbandonShortcutCapture. The camera list relies on it: whatever is selected or refreshed meanwhile, the box
+// asks for a key exactly while one is awaited, and shows the selected camera's shortcut otherwise. The
+// capture follows its camera by serial, since the rows may change under it.
 bool Capturing = false;
 uint32_t capturedSerial = 0;
 
