@@ -32,35 +32,77 @@ auto FindSetAside(const std::string& path) {
 
 // A camera that the pilot moves to the other file leaves its old one only once the new one has it, so that it
 // is never in neither:
-// - CamerasFor gives it to its old file as one of that file's own until the new file Holds it, and then no
-//   more, so that the old file's next rewrite drops its section.
+// - CamerasFor gives it to its old file as one of that file's own until a file that it goes to Holds it, and
+//   then no more, so that the old file's next rewrite drops its section.
 // - SaveCameraFiles writes the file that receives a camera before the one that it leaves, so that one save
 //   can do both steps.
 // - SaveIfChanged leaves a file's flag set while a camera is still leaving it, so that every save tries
 //   again.
-// A file that still has changes when the list goes on to other files is set aside with what CamerasFor gave
-// it then. Every save tries it again, and when the list comes back to that file it takes those cameras in
-// place of the file's, and with them the duty to save (Use).
+// A file that still has changes when the list goes on to other files is set aside with its own cameras, as
+// the list had them then. Every save tries it again, and when the list comes back to that file it takes
+// those cameras in place of the file's, and with them the duty to save (Use). A camera on its way is never
+// set aside with the file that it leaves, so that it is in one list only: one that goes to an aircraft file
+// waits among that file's cameras, one that goes to the global file stays in the list. CamerasFor finds it
+// there for the file that it leaves. Only aircraft files stay set aside, since every list uses the global
+// file; while a camera is on its way to or from that, its flag stays set, so that it goes on to the next
+// list as it is, rather than read anew, and still knows what it Holds.
 
 // The pilot has moved the camera to the other file, and this one has yet to give it up.
 bool IsLeaving(const Camera& camera, const CameraFile& file) {
   return camera.global != file.IsGlobal() && file.Holds(camera);
 }
 
+// Set-aside files hold aircraft cameras only, so only the global file is left for them.
 bool HasLeavingCamera(const CameraFile& file) {
-  return std::ranges::any_of(CameraList, [&](const Camera& camera) { return IsLeaving(camera, file); });
+  const auto anyLeaving = [&](const Cameras& cameras) {
+    return std::ranges::any_of(cameras, [&](const Camera& camera) { return IsLeaving(camera, file); });
+  };
+  return anyLeaving(CameraList) || std::ranges::any_of(setAside, anyLeaving, &StoredCameras::cameras);
 }
 
-// A camera stays in its old file until the new one has it: an aircraft's folder often cannot be written.
-Cameras CamerasFor(const CameraFile& file) {
-  const CameraFile& other = file.IsGlobal() ? aircraftFile : globalFile;
-  Cameras cameras;
-  for (const Camera& camera : CameraList) {
-    if (camera.global != file.IsGlobal() && (!file.Holds(camera) || other.Holds(camera))) continue;
+// The camera is leaving the file and has yet to reach a file that it goes to.
+bool IsOnItsWay(const Camera& camera, const CameraFile& file) {
+  if (!IsLeaving(camera, file)) return false;
+  if (!file.IsGlobal()) return !globalFile.Holds(camera);
+  const auto holds = [&](const StoredCameras& stored) {
+    return !stored.file.IsGlobal() && stored.file.Holds(camera);
+  };
+  return !aircraftFile.Holds(camera) && std::ranges::none_of(setAside, holds);
+}
+
+// Adds, in their order and each once, the cameras of `from` that are the file's own (if `own`), and those
+// that are on their way from it (if `leaving`): an aircraft's folder often cannot be written.
+void AddCamerasFor(const CameraFile& file, const Cameras& from, bool own, bool leaving, Cameras& cameras) {
+  for (const Camera& camera : from) {
+    const bool taken = camera.global == file.IsGlobal() ? own : leaving && IsOnItsWay(camera, file);
+    if (!taken || std::ranges::find(cameras, camera.serial, &Camera::serial) != cameras.end()) continue;
     Camera& copy = cameras.emplace_back(camera);
     copy.global = file.IsGlobal();
     copy.active = copy.lastUsed = false;
   }
+}
+
+// For a file that the list uses.
+Cameras CamerasFor(const CameraFile& file) {
+  Cameras cameras;
+  AddCamerasFor(file, CameraList, /*own*/ true, /*leaving*/ true, cameras);
+  if (!file.IsGlobal()) return cameras;
+  for (const StoredCameras& stored : setAside) {
+    AddCamerasFor(file, stored.cameras, /*own*/ false, /*leaving*/ true, cameras);
+  }
+  return cameras;
+}
+
+// For a file that was set aside: the cameras that leave it for the global file are in the list.
+Cameras CamerasFor(const StoredCameras& stored) {
+  Cameras cameras = stored.cameras;
+  AddCamerasFor(stored.file, CameraList, /*own*/ false, /*leaving*/ true, cameras);
+  return cameras;
+}
+
+Cameras OwnCameras(const CameraFile& file) {
+  Cameras cameras;
+  AddCamerasFor(file, CameraList, /*own*/ true, /*leaving*/ false, cameras);
   return cameras;
 }
 
@@ -69,9 +111,17 @@ void SaveIfChanged(CameraFile& file) {
   if (changed && file.WriteCameraFile(CamerasFor(file))) changed = HasLeavingCamera(file);
 }
 
+// A set-aside file is done once it is written and has nothing more to give up.
+void SaveSetAside() {
+  for (auto stored = setAside.begin(); stored != setAside.end();) {
+    const bool done = stored->file.WriteCameraFile(CamerasFor(*stored)) && !HasLeavingCamera(stored->file);
+    stored = done ? setAside.erase(stored) : stored + 1;
+  }
+}
+
 void SetAsideIfChanged(const CameraFile& file) {
   bool& changed = ChangeFlag(file.IsGlobal());
-  if (loaded && changed) setAside.push_back({file, CamerasFor(file)});
+  if (loaded && changed) setAside.push_back({file, OwnCameras(file)});
   changed = false;
 }
 
@@ -106,13 +156,13 @@ void MarkBothFilesChanged() { GlobalCameraFileChanged = AircraftCameraFileChange
 
 void SaveCameraFiles() {
   if (!loaded) return;
-  for (auto stored = setAside.begin(); stored != setAside.end();) {
-    stored = stored->file.WriteCameraFile(stored->cameras) ? setAside.erase(stored) : stored + 1;
-  }
-  // The file that receives a camera goes first.
+  // The file that receives a camera goes first. Set-aside files may receive from the global file or give to
+  // it, so they go both before and after it; a file whose content stays the same is not written again.
+  SaveSetAside();
   if (HasLeavingCamera(globalFile)) SaveIfChanged(aircraftFile);
   SaveIfChanged(globalFile);
   SaveIfChanged(aircraftFile);
+  SaveSetAside();
 }
 
 void LoadCameraFiles(const std::string& aircraftPath) {

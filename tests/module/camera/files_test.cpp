@@ -1,4 +1,5 @@
 #include <cfloat>
+#include <map>
 
 #include "module/camera/files/camera_section.h"
 #include "tests/module/camera/camera_flight.h"
@@ -101,17 +102,109 @@ TEST_CASE_FIXTURE(CameraFlight, "edits outlast a locked file and a change of air
   SUBCASE("unlocked at once") {
     lock.reset();
     SimStop();
-    CHECK(NamesIn(GlobalFile()).front() != "Shared");
   }
   SUBCASE("unlocked in another aircraft") {
     LoadAircraft("Jet");
     LoadAircraft("Trainer");
     CHECK(Named("Clone").global == false);
+    CHECK(Loaded() == Names{"Seat", "Shared", "Clone"});
     LoadAircraft("Jet");
+    CHECK(Loaded() == Names{});
     lock.reset();
     SimStop();
   }
+  CHECK(std::ranges::count(NamesIn(GlobalFile()), "Shared") == 0);
   CHECK(NamesIn(OwnFile()) == Names{"Seat", "Shared", "Clone"});
+}
+
+TEST_CASE_FIXTURE(CameraFlight,
+                  "a moved camera stays in its old file until the new one has it, and then only there") {
+  // Each step loads an aircraft, unlocks a file ("own" or "global") or saves. At the end all is unlocked and
+  // saved.
+  const struct {
+    std::string moved;  // Mine goes to the global file, Shared to the aircraft's
+    Names locked, steps;
+  } cases[] = {
+      {"Shared", {"own"}, {"Jet", "Trainer", "Jet", "own"}},
+      {"Shared", {"own"}, {"Jet", "own", "Trainer"}},
+      {"Shared", {"own"}, {"Jet", "own", "save", "Trainer"}},
+      {"Shared", {"own"}, {"Jet", "Trainer", "own"}},
+      {"Shared", {"global"}, {"Jet", "global", "Trainer"}},
+      {"Shared", {"own", "global"}, {"Jet", "global", "Trainer", "Jet", "own"}},
+      {"Shared", {"own", "global"}, {"Jet", "own", "Trainer", "global"}},
+      {"Mine", {"global"}, {"Jet", "global", "Trainer"}},
+      {"Mine", {"global"}, {"Jet", "global", "save", "Trainer"}},
+      {"Mine", {"global"}, {"Jet", "Trainer", "Jet", "global"}},
+      {"Mine", {"own"}, {"Jet", "own", "Trainer"}},
+      {"Mine", {"own", "global"}, {"Jet", "own", "Trainer", "Jet", "global"}},
+      {"Mine", {"own", "global"}, {"Jet", "global", "Trainer", "own"}},
+  };
+  const auto count = [](const Names& names, const std::string& name) {
+    return std::ranges::count(names, name);
+  };
+  Fly("");
+  for (const auto& [moved, locked, steps] : cases) {
+    CAPTURE(moved);
+    CAPTURE(steps);
+    Exit();
+    PutFile(OwnFile(), Section("Seat", 0) + Section("Mine", 0));
+    PutFile(GlobalFile(), Section("Shared", 0));
+    Launch();
+    const bool toGlobal = moved == "Mine";
+    const auto path = [&](const std::string& file) { return file == "own" ? OwnFile() : GlobalFile(); };
+    const std::string from = toGlobal ? "own" : "global", to = toGlobal ? "global" : "own";
+    std::map<std::string, platform::UniqueHandle> locks;
+    for (const std::string& file : locked) locks[file] = Lock(path(file));
+    Show(moved);
+    Named(moved).global = toGlobal;
+    Editor().SetStartUp(false);
+    Editor().Save();
+
+    std::string aircraft = "Trainer";
+    for (const std::string& step : steps) {
+      if (step == "save") {
+        Editor().Save();
+      } else if (!locks.erase(step)) {
+        LoadAircraft(aircraft = step);
+      }
+      CAPTURE(step);
+      const bool shown = aircraft == "Trainer" || toGlobal;
+      CHECK(count(Loaded(), moved) == shown);
+      CHECK(Loaded().size() == (aircraft == "Trainer" ? 3 : toGlobal ? 2 : 0));
+      if (shown) CHECK(Named(moved).global == toGlobal);
+      if (locks.contains(to) && !locks.contains(from)) CHECK(count(NamesIn(path(from)), moved) == 1);
+    }
+    locks.clear();
+    Editor().Save();
+    CHECK(count(NamesIn(path(from)), moved) == 0);
+    CHECK(count(NamesIn(path(to)), moved) == 1);
+    LoadAircraft("Trainer");
+    CHECK(count(Loaded(), moved) == 1);
+    CHECK(Named(moved).global == toGlobal);
+  }
+}
+
+TEST_CASE_FIXTURE(CameraFlight,
+                  "a camera on its way to a set that is cloned leaves the global file once, for both") {
+  PutFile(FileOf("Jet"), Section("Jet seat", 0));
+  Fly("[Common]\nAlias=Jet\n", Section("Shared", 0));
+  auto jetLock = Lock(FileOf("Jet"));
+  Show("Shared");
+  Named("Shared").global = false;
+  Editor().SetStartUp(false);
+  Editor().ClearAlias();
+  auto ownLock = Lock(OwnFile());
+  Editor().Save();
+  CHECK(std::ranges::count(NamesIn(GlobalFile()), "Shared") == 1);
+
+  ownLock.reset();
+  Editor().Save();
+  CHECK(std::ranges::count(NamesIn(GlobalFile()), "Shared") == 0);
+  CHECK(NamesIn(OwnFile()) == Names{"Jet seat", "Shared"});
+  jetLock.reset();
+  LoadAircraft("Jet");
+  CHECK(Loaded() == Names{"Jet seat", "Shared"});
+  CHECK(NamesIn(FileOf("Jet")) == Names{"Jet seat", "Shared"});
 }
 
 TEST_CASE_FIXTURE(CameraFlight, "a file that was locked when it was loaded loses nothing when it is saved") {
