@@ -42,6 +42,11 @@ void WorkControl(LongFlight& flight, const Dialog& dialog, int id) {
   const auto is = [&](const char* name) { return platform::EqualsNoCase(kind, name); };
 
   if (is(WC_LISTBOXA) || is(WC_COMBOBOXA)) {
+    // The focus comes first: the control that loses it may commit what it holds and so refill this list,
+    // or take it out of reach.
+    HWND list = dialog.Control(id);
+    SetFocus(list);
+    if (!IsWindowEnabled(list) || !IsWindowVisible(list)) return;
     if (const auto items = dialog.Items(id); !items.empty()) dialog.Choose(id, random.Among(items));
   } else if (is(TRACKBAR_CLASSA)) {
     dialog.Slide(id, random.Between(-120, 120));
