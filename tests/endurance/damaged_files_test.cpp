@@ -132,10 +132,14 @@ constexpr struct Kind {
     {"Cape.tif", Gauges, UseImage},
 };
 
+// Images are named for their round, so that a seed repeated alone makes the same files as in a long run.
+uint32_t roundSeed = 0;
+int imagesInRound = 0;
+
 // The latest chart and plate. Each is a new file, since Wine keeps some open that it has failed to decode.
 std::string NewRecentImage(LongFlight& flight, const std::string& name) {
-  static int images = 0;
-  const std::string path = flight.folders.user + "Damaged\\" + std::to_string(++images) + name;
+  const std::string number = platform::Format("%u-%d-", roundSeed, ++imagesInRound);
+  const std::string path = flight.folders.user + "Damaged\\" + number + name;
   const platform::Profile settings(PathOf(flight.files, "Folioscope.cfg"));
   for (const char* slot : {"MapSlot.0", "IapSlot.0"}) settings.WriteText(slot, "File", path);
   return path;
@@ -162,6 +166,8 @@ void FlyWithDamaged(LongFlight& flight, const Kind& kind, bool cutShort) {
 TEST_CASE_FIXTURE(LongFlight, "no file that is cut short or damaged causes a crash or a hang") {
   ForEachSeed([&](uint32_t seed) {
     random = Random(seed);
+    roundSeed = seed;
+    imagesInRound = 0;
     for (const Kind& kind : kKinds) {
       for (const bool cutShort : {true, false}) FlyWithDamaged(*this, kind, cutShort);
     }
