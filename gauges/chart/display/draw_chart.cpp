@@ -95,7 +95,7 @@ Rect InChartPixels(const Rect& displayed, int32_t percent) {
 }
 
 void DrawMap(Graphics& graphics, ChartSlot& slot) {
-  const int32_t percent = platform::Truncate(slot.Percent());
+  const int32_t percent = slot.DrawnPercent();
   const Size displayed = SizeAt(ChartImage.size, percent);
   ClampView(slot, displayed, View.size);
 

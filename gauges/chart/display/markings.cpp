@@ -10,7 +10,6 @@
 #include "gauges/chart/state/settings.h"
 #include "gauges/chart/state/view.h"
 #include "gauges/gg/drawing.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace chart {
@@ -65,8 +64,7 @@ void DrawRuler(Graphics& graphics, PointF start, PointF end) {
 
 // The ends are displayed pixels, and the chart's resolution counts pixels of the image.
 void DrawRulerLabel(Graphics& graphics, PointF start, PointF end, const ChartSlot& chart) {
-  const double shownPercent = platform::Truncate(chart.Percent());  // as the image is drawn
-  const double pixelsPerInch = ChartImage.dotsPerInch * shownPercent / kFullScale;
+  const double pixelsPerInch = ChartImage.dotsPerInch * chart.DrawnPercent() / kFullScale;
   const std::wstring label = RulerLabel(end.X - start.X, end.Y - start.Y, pixelsPerInch);
   const gg::TextPainter painter(graphics, View.font.get());
   Gdiplus::RectF box = painter.Measure(label);

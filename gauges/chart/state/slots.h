@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gdiplus.h"
+#include "platform/numbers.h"
 
 namespace chart {
 
@@ -28,6 +29,9 @@ constexpr int32_t LinkedArea(int32_t link) { return link & 0xFFFF; }
 struct ChartSlot {
   // The display scale of a chart.
   float Percent() const { return Zoomed ? Zoom : static_cast<float>(Scale); }
+
+  // The whole percentage at which the Map page draws the chart.
+  int32_t DrawnPercent() const { return platform::Truncate(Percent()); }
 
   // Takes the centre and the route from one display scale to another.
   void Rescale(float fromPercent, float toPercent);
