@@ -58,10 +58,12 @@ struct CameraType {
 };
 
 struct Camera {
-  // These two exist in Ventrix only. A type outside 0 to 3 gives a roaming camera.
+  // These three exist in Ventrix only. A type outside 0 to 3 gives a roaming camera.
   explicit Camera(int32_t typeId);
   // A clone or a mirror image: an aircraft camera without a shortcut that stands where the source is aiming.
   static Camera CopyFrom(const Camera& source, bool mirror);
+  // For a copy that is to be a camera of its own.
+  void TakeNewSerial();
 
   bool Is(TypeId id) const { return type->id == id; }
 

@@ -108,7 +108,7 @@ class Interface final : public Gyrovane {
   }
 
   void ClearAlias() override {
-    Guarded([] { RelinkLoadedCameras({}, PeekAircraftCameras(EffectiveCameraFile).file); });
+    Guarded([] { RelinkLoadedCameras({}, PeekAircraftCameras(EffectiveCameraFile).file, CameraList); });
   }
 
   const std::vector<std::string>* ListCameraSets() override {

@@ -30,98 +30,102 @@ auto FindSetAside(const std::string& path) {
   return std::ranges::find_if(setAside, [&](const StoredCameras& stored) { return IsAt(stored.file, path); });
 }
 
-// A camera that the pilot moves to the other file leaves its old one only once the new one has it, so that it
-// is never in neither:
-// - CamerasFor gives it to its old file as one of that file's own until a file that it goes to Holds it, and
-//   then no more, so that the old file's next rewrite drops its section.
-// - SaveCameraFiles writes the file that receives a camera before the one that it leaves, so that one save
-//   can do both steps.
-// - SaveIfChanged leaves a file's flag set while a camera is still leaving it, so that every save tries
-//   again.
-// A file that still has changes when the list goes on to other files is set aside with its own cameras, as
-// the list had them then. Every save tries it again, and when the list comes back to that file it takes
-// those cameras in place of the file's, and with them the duty to save (Use). A camera on its way is never
-// set aside with the file that it leaves, so that it is in one list only: one that goes to an aircraft file
-// waits among that file's cameras, one that goes to the global file stays in the list. CamerasFor finds it
-// there for the file that it leaves. Only aircraft files stay set aside, since every list uses the global
-// file; while a camera is on its way to or from that, its flag stays set, so that it goes on to the next
-// list as it is, rather than read anew, and still knows what it Holds.
+// Every camera in memory belongs to one file: a camera of the list to the global file or to the aircraft file
+// in use, as its global flag says, and a set-aside camera to the file that it was set aside with. A camera
+// that the pilot sends to another file is on its way until that file Holds it, and it is never in no file:
+// - A file writes the cameras that belong to it, and keeps every camera that it holds while it is on its way.
+// - A file that holds a camera of another stays changed, so that every save tries again to give it up.
+// - A file that is changed when the list goes on to other files is set aside with the cameras that belong to
+//   it, and so is one that another file holds a camera of. Every save tries it again, until no camera is
+//   between it and another; when the list comes back to that file, it takes those cameras back (Use). So
+//   neither file of a camera between two is read anew, and the camera keeps its serial, by which Holds knows
+//   it.
+// Only aircraft files stay set aside, since every list uses the global file; the global file goes on to the
+// next list as it is.
 
-// The pilot has moved the camera to the other file, and this one has yet to give it up.
-bool IsLeaving(const Camera& camera, const CameraFile& file) {
-  return camera.global != file.IsGlobal() && file.Holds(camera);
+const CameraFile& FileOf(const Camera& camera) { return camera.global ? globalFile : aircraftFile; }
+
+bool IsSame(const CameraFile& file, const CameraFile& other) { return IsAt(file, other.Path()); }
+
+// Calls visit(camera, the file that it belongs to) for every camera in memory.
+void ForEachCamera(auto visit) {
+  for (const Camera& camera : CameraList) visit(camera, FileOf(camera));
+  for (const StoredCameras& stored : setAside) {
+    for (const Camera& camera : stored.cameras) visit(camera, stored.file);
+  }
 }
 
-// Set-aside files hold aircraft cameras only, so only the global file is left for them.
-bool HasLeavingCamera(const CameraFile& file) {
-  const auto anyLeaving = [&](const Cameras& cameras) {
-    return std::ranges::any_of(cameras, [&](const Camera& camera) { return IsLeaving(camera, file); });
+bool AnyCamera(auto test) {
+  bool any = false;
+  ForEachCamera([&](const Camera& camera, const CameraFile& to) { any = any || test(camera, to); });
+  return any;
+}
+
+// `from` holds a camera that belongs to `to`.
+bool HoldsCameraOf(const CameraFile& from, const CameraFile& to) {
+  return AnyCamera(
+      [&](const Camera& camera, const CameraFile& file) { return IsSame(file, to) && from.Holds(camera); });
+}
+
+bool HoldsCameraOfAnother(const CameraFile& file) {
+  return AnyCamera(
+      [&](const Camera& camera, const CameraFile& to) { return !IsSame(file, to) && file.Holds(camera); });
+}
+
+bool IsBetween(const CameraFile& file) {
+  const auto anotherHolds = [&](const CameraFile& other) {
+    return !IsSame(other, file) && HoldsCameraOf(other, file);
   };
-  return anyLeaving(CameraList) || std::ranges::any_of(setAside, anyLeaving, &StoredCameras::cameras);
+  return HoldsCameraOfAnother(file) || anotherHolds(globalFile) || anotherHolds(aircraftFile) ||
+         std::ranges::any_of(setAside, anotherHolds, &StoredCameras::file);
 }
 
-// The camera is leaving the file and has yet to reach a file that it goes to.
-bool IsOnItsWay(const Camera& camera, const CameraFile& file) {
-  if (!IsLeaving(camera, file)) return false;
-  if (!file.IsGlobal()) return !globalFile.Holds(camera);
-  const auto holds = [&](const StoredCameras& stored) {
-    return !stored.file.IsGlobal() && stored.file.Holds(camera);
-  };
-  return !aircraftFile.Holds(camera) && std::ranges::none_of(setAside, holds);
-}
-
-// Adds, in their order and each once, the cameras of `from` that are the file's own (if `own`), and those
-// that are on their way from it (if `leaving`): an aircraft's folder often cannot be written.
-void AddCamerasFor(const CameraFile& file, const Cameras& from, bool own, bool leaving, Cameras& cameras) {
-  for (const Camera& camera : from) {
-    const bool taken = camera.global == file.IsGlobal() ? own : leaving && IsOnItsWay(camera, file);
-    if (!taken || std::ranges::find(cameras, camera.serial, &Camera::serial) != cameras.end()) continue;
+// Each once: a set-aside file's own cameras first, and then in the order of the list.
+Cameras CamerasFor(const CameraFile& file) {
+  Cameras cameras;
+  const auto take = [&](const Camera& camera, const CameraFile& to) {
+    const bool keeps = file.Holds(camera) && !to.Holds(camera);
+    if (!IsSame(file, to) && !keeps) return;
+    if (std::ranges::find(cameras, camera.serial, &Camera::serial) != cameras.end()) return;
     Camera& copy = cameras.emplace_back(camera);
     copy.global = file.IsGlobal();
     copy.active = copy.lastUsed = false;
+  };
+  if (const auto stored = FindSetAside(file.Path()); stored != setAside.end()) {
+    for (const Camera& camera : stored->cameras) take(camera, stored->file);
   }
-}
-
-// For a file that the list uses.
-Cameras CamerasFor(const CameraFile& file) {
-  Cameras cameras;
-  AddCamerasFor(file, CameraList, /*own*/ true, /*leaving*/ true, cameras);
-  if (!file.IsGlobal()) return cameras;
-  for (const StoredCameras& stored : setAside) {
-    AddCamerasFor(file, stored.cameras, /*own*/ false, /*leaving*/ true, cameras);
-  }
-  return cameras;
-}
-
-// For a file that was set aside: the cameras that leave it for the global file are in the list.
-Cameras CamerasFor(const StoredCameras& stored) {
-  Cameras cameras = stored.cameras;
-  AddCamerasFor(stored.file, CameraList, /*own*/ false, /*leaving*/ true, cameras);
+  ForEachCamera(take);
   return cameras;
 }
 
 Cameras OwnCameras(const CameraFile& file) {
   Cameras cameras;
-  AddCamerasFor(file, CameraList, /*own*/ true, /*leaving*/ false, cameras);
+  std::ranges::copy_if(CameraList, std::back_inserter(cameras),
+                       [&](const Camera& camera) { return camera.global == file.IsGlobal(); });
+  for (Camera& camera : cameras) camera.active = camera.lastUsed = false;
   return cameras;
 }
 
 void SaveIfChanged(CameraFile& file) {
   bool& changed = ChangeFlag(file.IsGlobal());
-  if (changed && file.WriteCameraFile(CamerasFor(file))) changed = HasLeavingCamera(file);
+  if (changed && file.WriteCameraFile(CamerasFor(file))) changed = HoldsCameraOfAnother(file);
 }
 
-// A set-aside file is done once it is written and has nothing more to give up.
+// A set-aside file is done once it is written and no camera is between it and another.
 void SaveSetAside() {
-  for (auto stored = setAside.begin(); stored != setAside.end();) {
-    const bool done = stored->file.WriteCameraFile(CamerasFor(*stored)) && !HasLeavingCamera(stored->file);
-    stored = done ? setAside.erase(stored) : stored + 1;
+  for (size_t i = 0; i < setAside.size();) {
+    CameraFile& file = setAside[i].file;
+    if (file.WriteCameraFile(CamerasFor(file)) && !IsBetween(file)) {
+      setAside.erase(setAside.begin() + i);
+    } else {
+      ++i;
+    }
   }
 }
 
-void SetAsideIfChanged(const CameraFile& file) {
+void SetAsideIfNeeded(const CameraFile& file) {
   bool& changed = ChangeFlag(file.IsGlobal());
-  if (loaded && changed) setAside.push_back({file, OwnCameras(file)});
+  if (loaded && (changed || IsBetween(file))) setAside.push_back({file, OwnCameras(file)});
   changed = false;
 }
 
@@ -146,7 +150,7 @@ void Use(CameraFile file) {
 
 void LeaveAircraftFile() {
   SaveCameraFiles();
-  SetAsideIfChanged(aircraftFile);
+  SetAsideIfNeeded(aircraftFile);
 }
 
 }
@@ -156,10 +160,10 @@ void MarkBothFilesChanged() { GlobalCameraFileChanged = AircraftCameraFileChange
 
 void SaveCameraFiles() {
   if (!loaded) return;
-  // The file that receives a camera goes first. Set-aside files may receive from the global file or give to
-  // it, so they go both before and after it; a file whose content stays the same is not written again.
+  // The file that receives a camera goes first. Set-aside files may receive from the files in use or give to
+  // them, so they go both before and after; a file whose content stays the same is not written again.
   SaveSetAside();
-  if (HasLeavingCamera(globalFile)) SaveIfChanged(aircraftFile);
+  if (HoldsCameraOf(globalFile, aircraftFile)) SaveIfChanged(aircraftFile);
   SaveIfChanged(globalFile);
   SaveIfChanged(aircraftFile);
   SaveSetAside();
@@ -167,7 +171,7 @@ void SaveCameraFiles() {
 
 void LoadCameraFiles(const std::string& aircraftPath) {
   LeaveAircraftFile();
-  SetAsideIfChanged(globalFile);
+  SetAsideIfNeeded(globalFile);
 
   StoredCameras own = SetAsideOrRead(aircraftPath, /*global*/ false);
   StoredCameras global = SetAsideOrRead(GlobalCameraFile, /*global*/ true);
@@ -199,9 +203,18 @@ void ResumeAircraftFile(const CameraFile& peeked) {
   Use(peeked);
 }
 
-void JoinAircraftFile(const std::string& path) {
+void JoinAircraftFile(const std::string& path, const CameraFile& origin, Cameras& cameras) {
   LeaveAircraftFile();
   aircraftFile = CameraFile(path, /*global*/ false);
+  // A camera that stays set aside with the origin belongs to it, so the one that joins this file is a copy.
+  const auto stored = FindSetAside(origin.Path());
+  if (stored == setAside.end()) return;
+  for (Camera& camera : cameras) {
+    if (!camera.global &&
+        std::ranges::find(stored->cameras, camera.serial, &Camera::serial) != stored->cameras.end()) {
+      camera.TakeNewSerial();
+    }
+  }
 }
 
 }

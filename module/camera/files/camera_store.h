@@ -34,9 +34,11 @@ struct StoredCameras {
 // The aircraft cameras that belong to that file, with their unsaved edits. Nothing changes.
 StoredCameras PeekAircraftCameras(const std::string& path);
 
-// These two save, and then give the aircraft cameras of CameraList another file. The first is for cameras
-// that were peeked from it and are to replace what it had; with the second they join what it has.
+// These two save, and then give the aircraft cameras of the list another file. The first is for cameras that
+// were peeked from it and are to replace what it had. With the second, the aircraft cameras of `cameras`, the
+// list to be, join what it has; those that the origin, the file that they were peeked from, keeps become
+// copies.
 void ResumeAircraftFile(const CameraFile& peeked);
-void JoinAircraftFile(const std::string& path);
+void JoinAircraftFile(const std::string& path, const CameraFile& origin, Cameras& cameras);
 
 }

@@ -33,6 +33,8 @@ Camera::Camera(int32_t typeId) : type(&TypeOrRoaming(typeId)), serial(++lastSeri
   saved = target;
 }
 
+void Camera::TakeNewSerial() { serial = ++lastSerial; }
+
 Camera Camera::CopyFrom(const Camera& source, bool mirror) {
   Camera copy(static_cast<int32_t>(source.type->id));
   copy.name = source.name;

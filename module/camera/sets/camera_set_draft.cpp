@@ -46,7 +46,7 @@ void CameraSetDraft::ApplyCameraListEdits(std::string_view alias, int32_t select
   PutAircraftCamerasFirst(edited);
 
   DeactivateCameras();
-  RelinkLoadedCameras(alias, aircraftFile_);
+  RelinkLoadedCameras(alias, aircraftFile_, edited);
   CameraList = std::move(edited);
   MarkBothFilesChanged();
   StartUpPending = true;

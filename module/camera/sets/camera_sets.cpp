@@ -38,14 +38,14 @@ void SetCameraSetAlias(std::string_view folder) {
   LoadAircraftCameraSet(OwnCameraFile);
 }
 
-void RelinkLoadedCameras(std::string_view folder, const CameraFile& origin) {
+void RelinkLoadedCameras(std::string_view folder, const CameraFile& origin, Cameras& cameras) {
   if (!IsLoaded()) return;
   WriteCameraSetAlias(folder);
   EffectiveCameraFile = FollowAlias(folder);
   if (platform::EqualsNoCase(EffectiveCameraFile, origin.Path())) {
     ResumeAircraftFile(origin);
   } else {
-    JoinAircraftFile(EffectiveCameraFile);
+    JoinAircraftFile(EffectiveCameraFile, origin, cameras);
   }
   AircraftCameraFileChanged = true;
 }

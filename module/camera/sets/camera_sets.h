@@ -22,9 +22,9 @@ void LoadAircraftCameraSet(std::string_view path);
 // Writes the alias, or deletes it for an empty name, and loads the set again.
 void SetCameraSetAlias(std::string_view folder);
 
-// Writes the alias likewise, but keeps the aircraft cameras of the list, which came from that file. They
-// replace what the file in use from now on had if it is the same one; otherwise they join it.
-void RelinkLoadedCameras(std::string_view folder, const CameraFile& origin);
+// Writes the alias likewise, but keeps the aircraft cameras of `cameras`, the list to be, which came from
+// that file. They replace what the file in use from now on had if it is the same one; otherwise they join it.
+void RelinkLoadedCameras(std::string_view folder, const CameraFile& origin, Cameras& cameras);
 
 // Reads the eyepoint and the preferences again, adds default cameras and maps the inputs anew. With keepList
 // the records and their unsaved edits stay and the current camera is shown again, though perhaps at another

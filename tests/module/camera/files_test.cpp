@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <map>
+#include <sstream>
 
 #include "module/camera/files/camera_section.h"
 #include "tests/module/camera/camera_flight.h"
@@ -184,8 +185,61 @@ TEST_CASE_FIXTURE(CameraFlight,
   }
 }
 
+TEST_CASE_FIXTURE(CameraFlight, "a camera moved twice while files cannot be written is kept, and only once") {
+  // Each step "lock" or "unlock" a file ("global" or an aircraft's), "load" an aircraft, make a camera
+  // "global" or "local" (a camera of the aircraft loaded), or "save". At the end Ventrix stops.
+  const struct {
+    Names steps;
+    std::map<std::string, Names> files;
+  } cases[] = {
+      {{"lock global", "lock Jet", "global T1", "load Jet", "local T1", "save"},
+       {{"Trainer", {"Seat", "T1"}}, {"Jet", {"Jet seat"}}, {"global", {"G1"}}}},
+      // Neither file that T1 has been in gives it up while Jet's cannot take it.
+      {{"lock Trainer", "lock Jet", "global T1", "local G1", "load Jet", "local T1", "save", "unlock Trainer",
+        "save"},
+       {{"Trainer", {"Seat", "G1", "T1"}}, {"Jet", {"Jet seat"}}, {"global", {"T1"}}}},
+      // The global file still has G1, so Trainer's gives it up.
+      {{"lock global", "local G1", "load Trainer", "global G1"},
+       {{"Trainer", {"Seat", "T1"}}, {"Jet", {"Jet seat"}}, {"global", {"G1"}}}},
+      {{"lock global", "local G1", "load Jet", "load Trainer", "global G1"},
+       {{"Trainer", {"Seat", "T1"}}, {"Jet", {"Jet seat"}}, {"global", {"G1"}}}},
+  };
+  const auto path = [&](const std::string& file) { return file == "global" ? GlobalFile() : FileOf(file); };
+  Fly("");
+  for (const auto& [steps, files] : cases) {
+    CAPTURE(steps);
+    Exit();
+    PutFile(OwnFile(), Section("Seat", 0) + Section("T1", 0));
+    PutFile(FileOf("Jet"), Section("Jet seat", 0));
+    PutFile(GlobalFile(), Section("G1", 0));
+    Launch();
+    LoadAircraft("Trainer");
+    std::map<std::string, platform::UniqueHandle> locks;
+    for (const std::string& step : steps) {
+      std::string what, which;
+      std::istringstream(step) >> what >> which;
+      if (what == "lock") locks[which] = Lock(path(which));
+      if (what == "unlock") locks.erase(which);
+      if (what == "load") LoadAircraft(which);
+      if (what == "save") Editor().Save();
+      if (what == "global" || what == "local") {
+        Show(which);
+        Named(which).global = what == "global";
+        Editor().SetStartUp(false);
+      }
+    }
+    Exit();
+    locks.clear();
+    for (const auto& [file, names] : files) {
+      Names stored = NamesIn(path(file));
+      std::erase_if(stored, [](const std::string& name) { return name.starts_with("Default"); });
+      CHECK(stored == names);
+    }
+  }
+}
+
 TEST_CASE_FIXTURE(CameraFlight,
-                  "a camera on its way to a set that is cloned leaves the global file once, for both") {
+                  "a camera on its way to a cloned set leaves the global file once both sets have it") {
   PutFile(FileOf("Jet"), Section("Jet seat", 0));
   Fly("[Common]\nAlias=Jet\n", Section("Shared", 0));
   auto jetLock = Lock(FileOf("Jet"));
@@ -199,9 +253,12 @@ TEST_CASE_FIXTURE(CameraFlight,
 
   ownLock.reset();
   Editor().Save();
-  CHECK(std::ranges::count(NamesIn(GlobalFile()), "Shared") == 0);
   CHECK(NamesIn(OwnFile()) == Names{"Jet seat", "Shared"});
+  CHECK(std::ranges::count(NamesIn(GlobalFile()), "Shared") == 1);
+
   jetLock.reset();
+  Editor().Save();
+  CHECK(std::ranges::count(NamesIn(GlobalFile()), "Shared") == 0);
   LoadAircraft("Jet");
   CHECK(Loaded() == Names{"Jet seat", "Shared"});
   CHECK(NamesIn(FileOf("Jet")) == Names{"Jet seat", "Shared"});
