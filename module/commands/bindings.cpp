@@ -62,7 +62,7 @@ void UnregisterTriggers() {
 void LoadWisptap(uint32_t classFlags) {
   // An aircraft of no known class is described again at every start of the simulation, unannounced, and the
   // pilot may be holding a key chord just then. Its next repeat must not count as a new press.
-  const std::optional<uint32_t> heldKeyChord = LetGoForReload();
+  const std::optional<uint32_t> heldKeyChord = ForgetHeldCommandsButKeyChord();
   UnregisterTriggers();
   WisptapClassFlags = classFlags;
 

@@ -135,7 +135,7 @@ void ForgetHeldCommands() {
   CurrentKeyboardCommand.reset();
 }
 
-std::optional<uint32_t> LetGoForReload() {
+std::optional<uint32_t> ForgetHeldCommandsButKeyChord() {
   std::optional<uint32_t> keyChord = CurrentKeyboardCommand;
   // A chord that came down while nothing was bound has run nothing, so its next repeat is its press.
   if (keyChord && !WisptapCommands[*keyChord].HasActions()) keyChord.reset();

@@ -19,9 +19,9 @@ void StepHeldCommands();
 // Runs no release actions.
 void ForgetHeldCommands();
 
-// Forgets what is held, as ForgetHeldCommands does, but hands back the command of the held key chord for a
-// reload of the bindings to keep.
-std::optional<uint32_t> LetGoForReload();
+// Forgets what is held, as ForgetHeldCommands does, but hands back the command of the held key chord, which a
+// reload of the bindings keeps.
+std::optional<uint32_t> ForgetHeldCommandsButKeyChord();
 
 // Holds that key chord again, where it was in its timing, when its trigger is still bound after the reload.
 void HoldAgain(std::optional<uint32_t> keyChord);
