@@ -192,25 +192,39 @@ TEST_CASE_FIXTURE(Cockpit, "nothing runs between one aircraft's bindings and the
 }
 
 TEST_CASE_FIXTURE(Cockpit,
-                  "a held key chord stays one press through a reload that no new aircraft announced") {
+                  "a held key chord stays one press, and a held button repeats no more, through a "
+                  "reload that no new aircraft announced") {
   // An aircraft of no known class has its bindings read again at every start of the simulation.
   aircraft["ENGINE TYPE"] = 4;
-  const std::string press = "TestGauge;1;1;0;2002;Ctrl+T\n";
-  const std::string release = "TestGauge;2;2;0;2000;Ctrl+T;-4\n";
-  LaunchBound(press + release);
+  // The button's press repeats; the key chord's does not, so that a second press of the chord would show. The
+  // reload changes the release of both.
+  const auto bindings = [](const char* release) {
+    return platform::Format(
+        "[WTControls]\nTestGauge;1;1;0;2002;Ctrl+T\nTestGauge;1;1;0;2002;%s;1\n"
+        "TestGauge;%s;Ctrl+T;-4\nTestGauge;%s;%s;-4\n",
+        kButton, release, release, kButton);
+  };
+  const std::string before = bindings("2;2;0;2000");
+  LaunchWith(before);
 
-  for (const int repeats : {0, 1, 3}) {
-    CAPTURE(repeats);
-    Press("Ctrl+T");
+  // A held key chord repeats once a frame, a held button sends nothing more.
+  const struct {
+    const char* trigger;
+    int frames;
+  } holds[] = {{"Ctrl+T", 0}, {"Ctrl+T", 1}, {"Ctrl+T", 3}, {kButton, 30}};
+  for (const auto& [trigger, frames] : holds) {
+    CAPTURE(std::string(trigger));
+    CAPTURE(frames);
+    Press(trigger);
     CHECK(gauge.TakeCalls() == Calls{"Radio/1 20000000"});
-    standin::PutFile(SettingsFile(), "[WTControls]\n" + press + "TestGauge;1;4;0;8000;Ctrl+T;-4\n");
+    standin::PutFile(SettingsFile(), bindings("1;4;0;8000"));
     SimStop();
     SimStart();
-    for (int repeat = 0; repeat < repeats; ++repeat) Press("Ctrl+T");
-    Release("Ctrl+T");
+    CHECK(Timeline(frames, trigger == kButton ? nullptr : trigger).empty());
+    Release(trigger);
     // The release action is the one just read.
     CHECK(gauge.TakeCalls() == Calls{"Radio/4 80000000", "Radio/1 20000"});
-    standin::PutFile(SettingsFile(), "[WTControls]\n" + press + release);
+    standin::PutFile(SettingsFile(), before);
   }
 
   // A new aircraft starts from nothing held, not even a repeat that was on its way when the aircraft changed.
