@@ -17,6 +17,7 @@ run_needs=(
   'Xvfb xvfb'
   '/usr/share/wine/fonts/tahoma.ttf fonts-wine'
   '/usr/share/fonts/truetype/liberation fonts-liberation'
+  '/usr/lib/bash/fdflags bash-builtins'
 )
 
 as_root() {

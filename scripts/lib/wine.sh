@@ -6,7 +6,9 @@ wine_server=/usr/lib/wine/wineserver
 # Starts a display that nobody sees.
 start_display() {
   local number
-  exec {number}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
+  # It ends with this shell, even one that is killed outright (see attached).
+  exec {number}< <(exec setpriv --pdeathsig TERM \
+    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
   display_process=$!
   read -r -u "$number" DISPLAY
   export DISPLAY=:$DISPLAY
@@ -45,19 +47,37 @@ stop_wine() {
   rm -rf "$wine_state/runs"
 }
 
+# Scripts take turns, since the first to end would stop the server under the others. The lock is this
+# shell's alone, and no program's that it starts: the server and Wine's services outlive a run that is
+# killed outright, and must not keep the next one waiting.
+take_turn() {
+  exec {wine_lock}>"$wine_state/lock"
+  if ! flock -n "$wine_lock"; then
+    echo "Waiting for another run of the tests, the demo or the benchmark in this folder to end"
+    flock "$wine_lock"
+  fi
+  # Not before, since flock takes the lock through the copy of the descriptor that it is given.
+  enable -f /usr/lib/bash/fdflags fdflags
+  fdflags -s +cloexec "$wine_lock"
+}
+
+# attached COMMAND...: runs a command that ends with this shell, even one that is killed outright, so that a
+# killed run does not go on beside the next.
+attached() { setpriv --pdeathsig TERM "$@"; }
+
 # start_wine [--visible]: with --visible, windows open on the user's own display.
 start_wine() {
   require_wine
   mkdir -p "$wine_state"
-  # Scripts take turns, since the first to end would stop the server under the others.
-  exec {wine_lock}>"$wine_state/lock"
-  flock "$wine_lock"
+  take_turn
   trap stop_wine EXIT
 
   export WINEPREFIX=$wine_state/prefix WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
   export WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe,winemenubuilder.exe='
   # Wine takes its code page, and the spelling of file names on disk, from the locale.
   export LC_ALL=C.UTF-8
+  # A killed run leaves its server, with the programs that it still serves, and their folders.
+  stop_wine
   [[ ${1:-} == --visible ]] || start_display
   choose_loader
   [[ -e $wine_state/ready ]] || make_prefix
