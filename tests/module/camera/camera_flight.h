@@ -22,9 +22,8 @@ inline std::string Section(const std::string& name, int type, const std::string&
 
 inline bool Contains(const std::string& text, std::string_view part) { return text.find(part) != text.npos; }
 
-// The names of the cameras in a file.
-inline Names NamesIn(const std::string& path) {
-  const std::string text = FileContent(path);
+// The names of the cameras in a file's text.
+inline Names NamesInText(const std::string& text) {
   Names names;
   for (size_t at = 0; (at = text.find("\nName=", at)) != text.npos;) {
     at += 6;
@@ -32,6 +31,9 @@ inline Names NamesIn(const std::string& path) {
   }
   return names;
 }
+
+// The names of the cameras in a file.
+inline Names NamesIn(const std::string& path) { return NamesInText(FileContent(path)); }
 
 struct CameraFlight : Flight {
   static BOOL WINAPI FrameClock(LARGE_INTEGER* counter) {
