@@ -75,21 +75,21 @@ bool Has(const Names& names, const std::string& name) {
 // Where the test knows a camera to be.
 struct Whereabouts {
   Whereabouts(std::string name, int home, std::set<int> files)
-      : name(std::move(name)), route{home}, files(std::move(files)) {}
+      : name(std::move(name)),
+        home(home),
+        files(std::move(files)),
+        arrived(this->files.empty() ? -1 : home) {}
 
-  int Home() const { return route.back(); }
-  void Send(int file) { route.push_back(file); }
+  int Home() const { return home; }
+  void Send(int file) { home = file; }
 
-  // Whether the file may give it up: a file that it went to since it last left that one holds it.
-  bool HasLeft(int file) const {
-    const auto last = std::ranges::find(route.rbegin(), route.rend(), file);
-    return last != route.rend() &&
-           std::any_of(last.base(), route.end(), [&](int later) { return files.contains(later); });
-  }
+  // Whether the file may give it up: the file that it goes to holds it, or it last arrived elsewhere.
+  bool MayLeave(int file) const { return file != home && (files.contains(home) || file != arrived); }
 
   std::string name;
-  std::vector<int> route;  // the files that it was sent to, in their order; the last is its home
-  std::set<int> files;     // those that hold it
+  int home;             // the file that it was last sent to
+  std::set<int> files;  // those that hold it
+  int arrived;          // the last file that held it while it was sent there; -1 for none yet
 };
 
 auto* FindIn(auto& cameras, const std::string& name, int home) {
@@ -98,9 +98,9 @@ auto* FindIn(auto& cameras, const std::string& name, int home) {
   return found == cameras.end() ? nullptr : &*found;
 }
 
-// The test's own account of the cameras, kept by the rule that a camera leaves a file only once a file that
-// it went to from there holds it. At every save, each file that can be written takes the cameras sent to it,
-// and then gives up those that have left it so.
+// The test's own account of the cameras, kept by the rule that a camera on its way stays in the file where it
+// last arrived until the file that it goes to holds it. At every save, each file that can be written takes
+// the cameras sent to it, and then gives up those that may leave it.
 class Account {
  public:
   Account() {
@@ -129,11 +129,11 @@ class Account {
   void Save(const std::array<Access, kFileCount>& access) {
     const auto writable = [&](int file) { return access[file] == Access::Open; };
     for (Whereabouts& camera : cameras_) {
-      if (writable(camera.Home())) camera.files.insert(camera.Home());
+      if (writable(camera.home)) camera.files.insert(camera.home);
+      if (camera.files.contains(camera.home)) camera.arrived = camera.home;
     }
     for (Whereabouts& camera : cameras_) {
-      const Whereabouts before = camera;
-      std::erase_if(camera.files, [&](int file) { return writable(file) && before.HasLeft(file); });
+      std::erase_if(camera.files, [&](int file) { return writable(file) && camera.MayLeave(file); });
     }
   }
 
@@ -144,12 +144,11 @@ class Account {
         std::erase_if(cameras_, [](const Whereabouts& camera) { return camera.files.empty(); });
     std::vector<Whereabouts> copies;
     for (Whereabouts& camera : cameras_) {
-      const int home = *std::ranges::find_if(camera.route.rbegin(), camera.route.rend(),
-                                             [&](int file) { return camera.files.contains(file); });
+      // Where it last arrived it still is, and it starts from there.
       for (const int file : camera.files) {
-        if (file != home) copies.emplace_back(camera.name, file, std::set{file});
+        if (file != camera.arrived) copies.emplace_back(camera.name, file, std::set{file});
       }
-      camera = Whereabouts(camera.name, home, {home});
+      camera = Whereabouts(camera.name, camera.arrived, {camera.arrived});
     }
     figures.copiesAtExit += copies.size();
     std::ranges::move(copies, std::back_inserter(cameras_));

@@ -1,6 +1,7 @@
 #include "module/camera/files/camera_store.h"
 
 #include <algorithm>
+#include <map>
 
 #include "module/camera/model/camera_list.h"
 #include "platform/text.h"
@@ -20,6 +21,9 @@ CameraFile aircraftFile;
 // The cameras of files that could not be written before the list went on to others.
 std::vector<StoredCameras> setAside;
 
+// The file where each camera last arrived: the last file that held it while it belonged there.
+std::map<uint32_t, std::string> arrivedIn;
+
 bool& ChangeFlag(bool global) { return global ? GlobalCameraFileChanged : AircraftCameraFileChanged; }
 
 bool IsAt(const CameraFile& file, const std::string& path) {
@@ -33,7 +37,8 @@ auto FindSetAside(const std::string& path) {
 // Every camera in memory belongs to one file: a camera of the list to the global file or to the aircraft file
 // in use, as its global flag says, and a set-aside camera to the file that it was set aside with. A camera
 // that the pilot sends to another file is on its way until that file Holds it, and it is never in no file:
-// - A file writes the cameras that belong to it, and keeps every camera that it holds while it is on its way.
+// - A file writes the cameras that belong to it. A camera on its way stays in the file where it last arrived,
+//   while that Holds it, and every other file gives it up.
 // - A file that holds a camera of another stays changed, so that every save tries again to give it up.
 // - A file that is changed when the list goes on to other files is set aside with the cameras that belong to
 //   it, and so is one that another file holds a camera of. Every save tries it again, until no camera is
@@ -80,12 +85,17 @@ bool IsBetween(const CameraFile& file) {
          std::ranges::any_of(setAside, anotherHolds, &StoredCameras::file);
 }
 
+// The camera is on its way to `to`, and this is the file where it last arrived.
+bool Keeps(const CameraFile& file, const Camera& camera, const CameraFile& to) {
+  const auto arrived = arrivedIn.find(camera.serial);
+  return !to.Holds(camera) && file.Holds(camera) && arrived != arrivedIn.end() && IsAt(file, arrived->second);
+}
+
 // Each once: a set-aside file's own cameras first, and then in the order of the list.
 Cameras CamerasFor(const CameraFile& file) {
   Cameras cameras;
   const auto take = [&](const Camera& camera, const CameraFile& to) {
-    const bool keeps = file.Holds(camera) && !to.Holds(camera);
-    if (!IsSame(file, to) && !keeps) return;
+    if (!IsSame(file, to) && !Keeps(file, camera, to)) return;
     if (std::ranges::find(cameras, camera.serial, &Camera::serial) != cameras.end()) return;
     Camera& copy = cameras.emplace_back(camera);
     copy.global = file.IsGlobal();
@@ -106,16 +116,29 @@ Cameras OwnCameras(const CameraFile& file) {
   return cameras;
 }
 
+// A camera arrives where it belongs once that file holds it, also in a file that it was sent back to.
+void NoteArrivals() {
+  ForEachCamera([](const Camera& camera, const CameraFile& to) {
+    if (to.Holds(camera)) arrivedIn[camera.serial] = to.Path();
+  });
+}
+
+bool Write(CameraFile& file) {
+  if (!file.WriteCameraFile(CamerasFor(file))) return false;
+  NoteArrivals();
+  return true;
+}
+
 void SaveIfChanged(CameraFile& file) {
   bool& changed = ChangeFlag(file.IsGlobal());
-  if (changed && file.WriteCameraFile(CamerasFor(file))) changed = HoldsCameraOfAnother(file);
+  if (changed && Write(file)) changed = HoldsCameraOfAnother(file);
 }
 
 // A set-aside file is done once it is written and no camera is between it and another.
 void SaveSetAside() {
   for (size_t i = 0; i < setAside.size();) {
     CameraFile& file = setAside[i].file;
-    if (file.WriteCameraFile(CamerasFor(file)) && !IsBetween(file)) {
+    if (Write(file) && !IsBetween(file)) {
       setAside.erase(setAside.begin() + i);
     } else {
       ++i;
@@ -136,6 +159,7 @@ StoredCameras SetAsideOrRead(const std::string& path, bool global) {
   }
   CameraFile file(path, global);
   Cameras cameras = file.LoadCamerasFromFile();
+  for (const Camera& camera : cameras) arrivedIn[camera.serial] = path;
   return {std::move(file), std::move(cameras)};
 }
 
@@ -160,6 +184,7 @@ void MarkBothFilesChanged() { GlobalCameraFileChanged = AircraftCameraFileChange
 
 void SaveCameraFiles() {
   if (!loaded) return;
+  NoteArrivals();
   // The file that receives a camera goes first. Set-aside files may receive from the files in use or give to
   // them, so they go both before and after; a file whose content stays the same is not written again.
   SaveSetAside();
@@ -188,6 +213,7 @@ void CloseCameraFiles() {
   loaded = false;
   CameraList.clear();
   setAside.clear();
+  arrivedIn.clear();
 }
 
 StoredCameras PeekAircraftCameras(const std::string& path) {

@@ -194,10 +194,10 @@ TEST_CASE_FIXTURE(CameraFlight, "a camera moved twice while files cannot be writ
   } cases[] = {
       {{"lock global", "lock Jet", "global T1", "load Jet", "local T1", "save"},
        {{"Trainer", {"Seat", "T1"}}, {"Jet", {"Jet seat"}}, {"global", {"G1"}}}},
-      // Neither file that T1 has been in gives it up while Jet's cannot take it.
+      // T1 stays where it was last stored, in the global file, while Jet's cannot take it.
       {{"lock Trainer", "lock Jet", "global T1", "local G1", "load Jet", "local T1", "save", "unlock Trainer",
         "save"},
-       {{"Trainer", {"Seat", "G1", "T1"}}, {"Jet", {"Jet seat"}}, {"global", {"T1"}}}},
+       {{"Trainer", {"Seat", "G1"}}, {"Jet", {"Jet seat"}}, {"global", {"T1"}}}},
       // The global file still has G1, so Trainer's gives it up.
       {{"lock global", "local G1", "load Trainer", "global G1"},
        {{"Trainer", {"Seat", "T1"}}, {"Jet", {"Jet seat"}}, {"global", {"G1"}}}},
