@@ -432,8 +432,7 @@ class Trial {
     if (access_[file] != Access::Open) return false;
     lockedContent_[file] = FileContent(PathOf(file));
     const DWORD sharing = access == Access::ReadOnly ? FILE_SHARE_READ : 0;
-    holds_[file].reset(platform::ValidOrNull(
-        CreateFileA(PathOf(file).c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr)));
+    holds_[file] = ::Lock(PathOf(file), sharing);
     if (!holds_[file]) throw std::runtime_error("cannot hold " + PathOf(file));
     access_[file] = access;
     return Note(platform::Format("%s can no longer be written%s", kFileNames[file],

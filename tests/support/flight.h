@@ -8,10 +8,11 @@
 using Events = std::vector<standin::Received>;
 using KeyEvents = std::vector<standin::KeyEvent>;
 
-// Nobody else can read or replace the file while this lasts.
-inline platform::UniqueHandle Lock(const std::string& path) {
-  return platform::UniqueHandle(
-      CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+// Nobody else can replace the file while this lasts, nor read it unless `sharing` lets them. Null when the
+// file cannot be held.
+inline platform::UniqueHandle Lock(const std::string& path, DWORD sharing = 0) {
+  return platform::UniqueHandle(platform::ValidOrNull(
+      CreateFileA(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr)));
 }
 
 // A fresh simulator. The test fails if the add-on did anything that SimConnect would refuse.
