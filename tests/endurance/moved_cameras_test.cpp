@@ -80,9 +80,6 @@ struct Whereabouts {
         files(std::move(files)),
         arrived(this->files.empty() ? -1 : home) {}
 
-  int Home() const { return home; }
-  void Send(int file) { home = file; }
-
   // Whether the file may give it up: the file that it goes to holds it, or it last arrived elsewhere.
   bool MayLeave(int file) const { return file != home && (files.contains(home) || file != arrived); }
 
@@ -94,7 +91,7 @@ struct Whereabouts {
 
 auto* FindIn(auto& cameras, const std::string& name, int home) {
   const auto found = std::ranges::find_if(
-      cameras, [&](const Whereabouts& camera) { return camera.name == name && camera.Home() == home; });
+      cameras, [&](const Whereabouts& camera) { return camera.name == name && camera.home == home; });
   return found == cameras.end() ? nullptr : &*found;
 }
 
@@ -121,7 +118,7 @@ class Account {
     return NamesWhere([&](const Whereabouts& camera) { return camera.files.contains(file); });
   }
   Names SentTo(int file) const {
-    return NamesWhere([&](const Whereabouts& camera) { return camera.Home() == file; });
+    return NamesWhere([&](const Whereabouts& camera) { return camera.home == file; });
   }
 
   void Add(const std::string& name, int home) { cameras_.push_back({name, home, {}}); }
@@ -404,7 +401,7 @@ class Trial {
     if (!shown) return false;
     shown->global = !action.global;
     flight_.Editor().SetStartUp(false);
-    known->Send(to);
+    known->home = to;
     if (action.saveNow) SaveBoth();
     return Note(platform::Format("move %s from %s to %s%s", action.camera.c_str(), kFileNames[from],
                                  kFileNames[to], action.saveNow ? ", and save" : ""));
