@@ -1,30 +1,43 @@
-// The pilot moves cameras between the global file and three aircraft files, clones them and saves, in random
-// orders, while other programs hold the files open, aircraft change and the simulator restarts.
+// The pilot moves cameras between the global file and three aircraft files, clones them and saves, links an
+// aircraft to another's cameras and edits those in the camera dialog, in random orders, while other programs
+// hold the files open, aircraft change and the simulator restarts.
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/text.h"
+#include "standin/desktop/dialog.h"
+#include "standin/import_override.h"
+#include "tests/endurance/dialog_gestures.h"
 #include "tests/endurance/installation.h"
 #include "tests/endurance/rounds.h"
 #include "tests/module/camera/camera_flight.h"
 
 namespace {
 
+using standin::Dialog;
+
 constexpr int kStepsPerRound = 40;
 
 // The global file, then those of three aircraft folders.
 enum FileId : int { Global, Trainer, Jet, Glider };
 constexpr int kFileCount = 4;
+constexpr int kNoFile = -1;
 constexpr const char* kFolders[kFileCount] = {"", "Trainer", "Jet", "Glider"};
 constexpr const char* kFileNames[kFileCount] = {"the global file", "Trainer's file", "Jet's file",
                                                 "Glider's file"};
 const Names kFirstCameras[kFileCount] = {{"G1", "G2", "G3"}, {"T1", "T2"}, {"J1", "J2"}, {"L1"}};
 
+// The controls of the camera dialog, and the entry of its link combo for the aircraft's own cameras.
+enum Control { kDelete = 1002, kList = 1003, kName = 1020, kGlobal = 1026, kLink = 1106 };
+constexpr char kSelf[] = "<Self>";
+
 // What another program that holds a file open leaves to Ventrix: everything, reading, or nothing.
 enum class Access { Open, ReadOnly, Locked };
 
-enum class Kind { Move, Clone, Save, Lock, Unlock, Load, Restart };
+enum class Kind { Move, Clone, Save, Lock, Unlock, Load, Restart, Configure, Link, Rename, Delete };
 
 // The pilot's steps, and how often each is chosen.
 constexpr struct KindOfStep {
@@ -39,29 +52,39 @@ constexpr struct KindOfStep {
     {Kind::Unlock, "letting a file go", 3},
     {Kind::Load, "loading an aircraft", 4},
     {Kind::Restart, "restarting", 1},
+    {Kind::Configure, "working the camera dialog", 4},
+    // Only inside the dialog, where Move is the Global box.
+    {Kind::Link, "choosing a set to link to", 0},
+    {Kind::Rename, "renaming a camera", 0},
+    {Kind::Delete, "deleting a camera", 0},
 };
 
 // One step, as it can be taken again without its random choices.
 struct Action {
   Kind kind;
-  std::string camera = {};       // Move, Clone: the one shown, by its name
-  bool global = false;           // Move, Clone: as the list has it
-  bool saveNow = false;          // Move
-  int file = Global;             // Lock, Unlock: the file; Load: the aircraft's
-  Access access = Access::Open;  // Lock
-  std::string clone = {};        // Clone: the new name
+  std::string camera = {};            // Move, Clone, Rename, Delete: the one shown, by its name
+  bool global = false;                // the same: as the list has it
+  bool saveNow = false;               // Move
+  int file = Global;                  // Lock, Unlock: the file; Load: the aircraft's
+  Access access = Access::Open;       // Lock
+  std::string name = {};              // Clone, Rename: the new name; Link: the entry of the link combo
+  std::vector<Action> inDialog = {};  // Configure: what the pilot does there, in this order
+  bool confirm = false;               // Configure: OK, not Cancel
 };
 
 // How often the checks had something to judge, in every order flown, shortened ones too.
 struct {
   int savesWithAllWritable, restarts, lostAtExit, copiesAtExit, renames;
+  int links, linksNotWritten, editsConfirmed, cancelled;
 } figures{};
 
-std::string Join(const Names& names) {
+std::string Join(const Names& names, const char* separator = " ") {
   std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
-  return "{" + text + "}";
+  for (const std::string& name : names) text += (text.empty() ? "" : separator) + name;
+  return text;
 }
+
+std::string Braced(const Names& names) { return "{" + Join(names) + "}"; }
 
 Names Sorted(Names names) {
   std::ranges::sort(names);
@@ -72,21 +95,37 @@ bool Has(const Names& names, const std::string& name) {
   return std::ranges::find(names, name) != names.end();
 }
 
+// The folder that a file's text links to, or "".
+std::string LinkInText(const std::string& text) {
+  constexpr std::string_view kKey = "\nAlias=";
+  const std::string lines = '\n' + text;
+  const size_t at = lines.find(kKey);
+  if (at == lines.npos) return "";
+  const size_t from = at + kKey.size();
+  std::string folder = lines.substr(from, lines.find_first_of("\r\n", from) - from);
+  folder.erase(folder.find_last_not_of(" \t") + 1);
+  return folder;
+}
+
 // Where the test knows a camera to be.
 struct Whereabouts {
-  Whereabouts(std::string name, int home, std::set<int> files)
-      : name(std::move(name)),
-        home(home),
-        files(std::move(files)),
-        arrived(this->files.empty() ? -1 : home) {}
+  Whereabouts(std::string name, int home, bool held)
+      : name(std::move(name)), home(home), arrived(held ? home : kNoFile) {
+    if (held) files[home] = this->name;
+    names.insert(this->name);
+  }
 
-  // Whether the file may give it up: the file that it goes to holds it, or it last arrived elsewhere.
-  bool MayLeave(int file) const { return file != home && (files.contains(home) || file != arrived); }
+  // Whether the file may give it up: the file that it goes to holds it, or it last arrived elsewhere. A
+  // deleted camera leaves every file.
+  bool MayLeave(int file) const {
+    return file != home && (home == kNoFile || files.contains(home) || file != arrived);
+  }
 
-  std::string name;
-  int home;             // the file that it was last sent to
-  std::set<int> files;  // those that hold it
-  int arrived;          // the last file that held it while it was sent there; -1 for none yet
+  std::string name;                  // as the pilot last named it
+  int home;                          // the file that it was last sent to; kNoFile once it is deleted
+  std::map<int, std::string> files;  // those that hold it, each by the name that it has there
+  int arrived;                  // the last file that held it while it was sent there; kNoFile for none yet
+  std::set<std::string> names;  // all that it has had
 };
 
 auto* FindIn(auto& cameras, const std::string& name, int home) {
@@ -97,15 +136,18 @@ auto* FindIn(auto& cameras, const std::string& name, int home) {
 
 // The test's own account of the cameras, kept by the rule that a camera on its way stays in the file where it
 // last arrived until the file that it goes to holds it. At every save, each file that can be written takes
-// the cameras sent to it, and then gives up those that may leave it.
+// the cameras sent to it, then gives up those that may leave it, and holds the others by their present names.
+// It also keeps the link that each aircraft's own file holds.
 class Account {
  public:
   Account() {
     for (int file = 0; file < kFileCount; ++file) {
-      for (const std::string& name : kFirstCameras[file]) cameras_.push_back({name, file, {file}});
+      for (const std::string& name : kFirstCameras[file]) cameras_.emplace_back(name, file, true);
     }
+    links_.fill(kNoFile);
   }
 
+  const std::vector<Whereabouts>& All() const { return cameras_; }
   Whereabouts* Find(const std::string& name, int home) { return FindIn(cameras_, name, home); }
   bool Knows(const std::string& name, int home) const { return FindIn(cameras_, name, home); }
 
@@ -113,83 +155,138 @@ class Account {
     return std::ranges::count(cameras_, name, &Whereabouts::name);
   }
 
-  // Sorted, as are the next.
+  // Whether the pilot has deleted a camera that had that name.
+  bool Deleted(const std::string& name) const { return deleted_.contains(name); }
+
+  // All the names of the cameras that have had this one.
+  std::set<std::string> NamesOfSame(const std::string& name) const {
+    std::set<std::string> names;
+    for (const Whereabouts& camera : cameras_) {
+      if (camera.names.contains(name)) names.insert(camera.names.begin(), camera.names.end());
+    }
+    return names;
+  }
+
+  // Sorted, as is the next.
   Names HeldBy(int file) const {
-    return NamesWhere([&](const Whereabouts& camera) { return camera.files.contains(file); });
-  }
-  Names SentTo(int file) const {
-    return NamesWhere([&](const Whereabouts& camera) { return camera.home == file; });
-  }
-
-  void Add(const std::string& name, int home) { cameras_.push_back({name, home, {}}); }
-
-  void Save(const std::array<Access, kFileCount>& access) {
-    const auto writable = [&](int file) { return access[file] == Access::Open; };
-    for (Whereabouts& camera : cameras_) {
-      if (writable(camera.home)) camera.files.insert(camera.home);
-      if (camera.files.contains(camera.home)) camera.arrived = camera.home;
-    }
-    for (Whereabouts& camera : cameras_) {
-      std::erase_if(camera.files, [&](int file) { return writable(file) && camera.MayLeave(file); });
-    }
-  }
-
-  // What the next start finds. A camera that no file took is gone, one is where it got to on its way, and the
-  // copy that an old file could not give up is a camera of its own.
-  void Exit() {
-    figures.lostAtExit +=
-        std::erase_if(cameras_, [](const Whereabouts& camera) { return camera.files.empty(); });
-    std::vector<Whereabouts> copies;
-    for (Whereabouts& camera : cameras_) {
-      // Where it last arrived it still is, and it starts from there.
-      for (const int file : camera.files) {
-        if (file != camera.arrived) copies.emplace_back(camera.name, file, std::set{file});
-      }
-      camera = Whereabouts(camera.name, camera.arrived, {camera.arrived});
-    }
-    figures.copiesAtExit += copies.size();
-    std::ranges::move(copies, std::back_inserter(cameras_));
-  }
-
- private:
-  Names NamesWhere(auto chosen) const {
     Names names;
     for (const Whereabouts& camera : cameras_) {
-      if (chosen(camera)) names.push_back(camera.name);
+      if (const auto held = camera.files.find(file); held != camera.files.end())
+        names.push_back(held->second);
+    }
+    return Sorted(names);
+  }
+  Names SentTo(int file) const {
+    Names names;
+    for (const Whereabouts& camera : cameras_) {
+      if (camera.home == file) names.push_back(camera.name);
     }
     return Sorted(names);
   }
 
+  // The file that each file links to, or kNoFile.
+  const std::array<int, kFileCount>& Links() const { return links_; }
+
+  void Add(const std::string& name, int home) { cameras_.emplace_back(name, home, false); }
+
+  void Rename(Whereabouts& camera, const std::string& name) { camera.names.insert(camera.name = name); }
+
+  void Delete(Whereabouts& camera) {
+    deleted_.insert(camera.names.begin(), camera.names.end());
+    camera.home = kNoFile;
+  }
+
+  void Save(const std::array<Access, kFileCount>& access) {
+    const auto writable = [&](int file) { return file != kNoFile && access[file] == Access::Open; };
+    for (Whereabouts& camera : cameras_) {
+      if (writable(camera.home)) camera.files[camera.home] = camera.name;
+      if (camera.files.contains(camera.home)) camera.arrived = camera.home;
+    }
+    for (Whereabouts& camera : cameras_) {
+      std::erase_if(camera.files,
+                    [&](const auto& held) { return writable(held.first) && camera.MayLeave(held.first); });
+      for (auto& [file, name] : camera.files) {
+        if (writable(file)) name = camera.name;
+      }
+    }
+    std::erase_if(cameras_,
+                  [](const Whereabouts& camera) { return camera.home == kNoFile && camera.files.empty(); });
+  }
+
+  // What the next start finds. A camera that no file took is gone, one is where it got to on its way, and the
+  // copy that an old file could not give up is a camera of its own, by the name that the file holds.
+  void Exit() {
+    std::vector<Whereabouts> found;
+    for (const Whereabouts& camera : cameras_) {
+      if (camera.files.empty()) ++figures.lostAtExit;
+      figures.copiesAtExit += camera.files.size() - (camera.files.contains(camera.arrived) ? 1 : 0);
+      for (const auto& [file, name] : camera.files) found.emplace_back(name, file, true).names = camera.names;
+    }
+    cameras_ = std::move(found);
+  }
+
+  // OK in the dialog writes the link into the aircraft's own file, when it can.
+  void Link(int aircraft, int set, const std::array<Access, kFileCount>& access) {
+    if (access[aircraft] == Access::Open) links_[aircraft] = set == aircraft ? kNoFile : set;
+  }
+
+  // The file whose cameras a load of the aircraft lists: the one that its own file links to, unless that
+  // links on in turn, which takes the link out. A file that cannot be read links to none.
+  int SetOf(int aircraft, const std::array<Access, kFileCount>& access) {
+    const int linked = access[aircraft] == Access::Locked ? kNoFile : links_[aircraft];
+    if (linked == kNoFile) return aircraft;
+    if (access[linked] == Access::Locked || links_[linked] == kNoFile) return linked;
+    if (access[aircraft] == Access::Open) links_[aircraft] = kNoFile;
+    return aircraft;
+  }
+
+ private:
   std::vector<Whereabouts> cameras_;
+  std::set<std::string> deleted_;
+  std::array<int, kFileCount> links_;
 };
 
-// A camera of the list, but for the default ones.
+// A camera of a list, but for the default ones.
 struct Listed {
   std::string name;
   bool global;
 };
 
-// What the checks see after a step.
+// Where a link is shown, and the folder that it names there ("" for none).
+struct LinkShown {
+  std::string where, folder;
+};
+
+// What the checks see after a step, and also in the dialog.
 struct Moment {
   const Account& account;
-  std::array<Names, kFileCount> disk;  // the names in each file, in its order
-  std::vector<Listed> list;
+  std::array<Names, kFileCount> disk;         // the names in each file, in its order
+  std::array<std::string, kFileCount> links;  // the folder that each file links to, or ""
+  std::vector<Listed> list;                   // the flight's, or the dialog's
+  std::vector<LinkShown> linksShown;
   const std::set<std::string>& seen;  // every name that a file has held
   const std::array<Access, kFileCount>& access;
   int aircraft;
+  int set;  // the file that the aircraft cameras of the list belong to
   bool saved, restarted;
 
-  int FileOf(const Listed& listed) const { return listed.global ? Global : aircraft; }
+  int FileOf(const Listed& listed) const { return listed.global ? Global : set; }
   bool AllOpen() const {
     return std::ranges::all_of(access, [](Access a) { return a == Access::Open; });
   }
 };
 
 // Each gives what it found wrong, or nothing.
+// A renamed camera may be in a file by its old name or its new one, and a deleted one may be gone.
 std::string NoCameraLost(const Moment& now) {
+  const auto inAFile = [&](const std::string& name) {
+    return std::ranges::any_of(now.disk, [&](const Names& names) { return Has(names, name); });
+  };
   for (const std::string& name : now.seen) {
-    if (std::ranges::none_of(now.disk, [&](const Names& names) { return Has(names, name); }))
-      return name + " was in a file and is in none";
+    const std::set<std::string> names = now.account.NamesOfSame(name);
+    if (inAFile(name) || std::ranges::any_of(names, inAFile) || (names.empty() && now.account.Deleted(name)))
+      continue;
+    return name + " was in a file and is in none";
   }
   return {};
 }
@@ -216,8 +313,8 @@ std::string EachInItsFile(const Moment& now) {
   ++figures.savesWithAllWritable;
   for (int file = 0; file < kFileCount; ++file) {
     if (Sorted(now.disk[file]) != now.account.SentTo(file))
-      return std::string(kFileNames[file]) + " holds " + Join(now.disk[file]) +
-             " where the cameras sent to it are " + Join(now.account.SentTo(file));
+      return std::string(kFileNames[file]) + " holds " + Braced(now.disk[file]) +
+             " where the cameras sent to it are " + Braced(now.account.SentTo(file));
   }
   return {};
 }
@@ -228,18 +325,39 @@ std::string ListAsFiles(const Moment& now) {
   ++figures.restarts;
   Names listed, held;
   for (const Listed& camera : now.list) listed.push_back(camera.name);
-  for (const int file : {now.aircraft, int{Global}}) {
+  for (const int file : {now.set, int{Global}}) {
     if (now.access[file] != Access::Locked) std::ranges::copy(now.disk[file], std::back_inserter(held));
   }
-  return listed == held ? "" : "the list is " + Join(listed) + " where the files hold " + Join(held);
+  return listed == held ? "" : "the list is " + Braced(listed) + " where the files hold " + Braced(held);
 }
 
 std::string AsForeseen(const Moment& now) {
   if (!now.restarted) return {};
   for (int file = 0; file < kFileCount; ++file) {
     if (Sorted(now.disk[file]) != now.account.HeldBy(file))
-      return std::string(kFileNames[file]) + " holds " + Join(now.disk[file]) + " where the account has " +
-             Join(now.account.HeldBy(file));
+      return std::string(kFileNames[file]) + " holds " + Braced(now.disk[file]) + " where the account has " +
+             Braced(now.account.HeldBy(file));
+  }
+  return {};
+}
+
+std::string LinksAsWritten(const Moment& now) {
+  for (int file = Trainer; file < kFileCount; ++file) {
+    const int link = now.account.Links()[file];
+    const std::string folder = link == kNoFile ? "" : kFolders[link];
+    if (now.links[file] != folder)
+      return platform::Format("%s links to {%s} where the account has {%s}", kFileNames[file],
+                              now.links[file].c_str(), folder.c_str());
+  }
+  return {};
+}
+
+std::string LinkAsShown(const Moment& now) {
+  const std::string folder = now.set == now.aircraft ? "" : kFolders[now.set];
+  for (const auto& [where, shown] : now.linksShown) {
+    if (shown != folder)
+      return platform::Format("%s shows {%s} where the cameras listed are those of %s", where.c_str(),
+                              shown.c_str(), kFileNames[now.set]);
   }
   return {};
 }
@@ -258,7 +376,8 @@ constexpr struct Check {
   const char* name;
   std::string (*find)(const Moment&);
 } kChecks[] = {
-    {"no camera that a file has held is in no file", NoCameraLost},
+    {"no camera that a file has held is in no file, by any name that it has had, unless it was deleted",
+     NoCameraLost},
     {"no name is twice in a file or in the list", NoNameTwice},
     {"with every file writable, a save leaves each camera in the file it was last sent to, and only there",
      EachInItsFile},
@@ -266,12 +385,98 @@ constexpr struct Check {
     {"after an exit, a camera is gone only if no file could take it, and twice only where its old file could "
      "not give it up",
      AsForeseen},
+    {"each aircraft's file links to the set last confirmed while it could be written", LinksAsWritten},
+    {"GetAlias and the dialog's link combo show the link in effect", LinkAsShown},
     {"the list has each camera as a camera of the file that it was last sent to", ListAsSent},
 };
 
 struct Failure {
   std::string check, found;
 };
+
+// Selects a row of the dialog's list, or none with -1, as a click would.
+void SelectRow(const Dialog& dialog, int row) {
+  HWND list = dialog.Control(kList);
+  SendMessageA(list, LB_SETCURSEL, row, 0);
+  SendMessageA(dialog.Window(), WM_COMMAND, MAKEWPARAM(kList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
+// Each row as its Global box shows it, but for the default cameras. Leaves none selected.
+std::vector<Listed> Rows(const Dialog& dialog) {
+  std::vector<Listed> rows;
+  const Names names = dialog.Items(kList);
+  for (size_t row = 0; row < names.size(); ++row) {
+    SelectRow(dialog, row);
+    if (!names[row].starts_with("Default")) rows.push_back({names[row], dialog.IsChecked(kGlobal)});
+  }
+  SelectRow(dialog, -1);
+  return rows;
+}
+
+// Selects the camera's row, and gives whether the list has it.
+bool SelectCamera(const Dialog& dialog, const Listed& camera) {
+  const Names names = dialog.Items(kList);
+  for (size_t row = 0; row < names.size(); ++row) {
+    if (names[row] != camera.name) continue;
+    SelectRow(dialog, row);
+    if (dialog.IsChecked(kGlobal) == camera.global) return true;
+  }
+  SelectRow(dialog, -1);
+  return false;
+}
+
+std::string ChosenLink(const Dialog& dialog) {
+  const int chosen = dialog.Selection(kLink);
+  return chosen < 0 ? "" : dialog.Items(kLink)[chosen];
+}
+
+const std::function<void(const Dialog&)>* operating = nullptr;
+std::exception_ptr operatingFailure;
+
+// In place of the modal loop, which would wait on the focus and on timers, and, under Wine, on a window
+// manager for each window that leaves the screen.
+INT_PTR WINAPI OperateOffScreen(HINSTANCE module, const char* resource, HWND owner, DLGPROC procedure,
+                                LPARAM data) {
+  HWND window = CreateDialogParamA(module, resource, owner, procedure, data);
+  constexpr int kFarAway = -10'000;
+  SetWindowPos(window, nullptr, kFarAway, kFarAway, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  // Nothing may be thrown through Ventrix.
+  try {
+    (*std::exchange(operating, nullptr))(Dialog(window));
+  } catch (...) {
+    operatingFailure = std::current_exception();
+  }
+  DestroyWindow(window);
+  return 0;
+}
+
+BOOL WINAPI NoteEnd(HWND dialog, INT_PTR) { return SetPropA(dialog, kDialogEnded, dialog); }
+
+// Opens the camera dialog from the add-on menu, and gives it to operate while it is open.
+void Configure(CameraFlight& flight, const std::function<void(const Dialog&)>& operate) {
+  const standin::ImportOverride open(flight.Ventrix(), "user32.dll", "DialogBoxParamA", OperateOffScreen);
+  const standin::ImportOverride end(flight.Ventrix(), "user32.dll", "EndDialog", NoteEnd);
+  operating = &operate;
+  flight.ChooseMenuItem("&Camera settings...");
+  if (std::exchange(operating, nullptr)) throw std::runtime_error("the camera dialog did not open");
+  if (operatingFailure) std::rethrow_exception(std::exchange(operatingFailure, nullptr));
+}
+
+const char* NameOf(Kind kind) { return std::ranges::find(kKinds, kind, &KindOfStep::kind)->name; }
+
+// The camera is selected in the dialog.
+void Edit(const Dialog& dialog, const Action& edit) {
+  switch (edit.kind) {
+    case Kind::Rename:
+      dialog.Write(kName, edit.name);
+      // The box gives the camera its name as it loses the focus.
+      SetFocus(dialog.Control(kList));
+      return;
+    case Kind::Delete: return dialog.Click(kDelete);
+    default: return dialog.Click(kGlobal);
+  }
+}
 
 // A flight over those files, the files that others hold open, and the account.
 class Trial {
@@ -294,6 +499,7 @@ class Trial {
     for (platform::UniqueHandle& hold : holds_) hold.reset();
   }
 
+  int Set() const { return set_; }
   int Aircraft() const { return aircraft_; }
   const std::array<Access, kFileCount>& FileAccess() const { return access_; }
   const std::vector<std::string>& Log() const { return log_; }
@@ -305,42 +511,77 @@ class Trial {
     return cameras;
   }
 
+  // The same in the dialog, as far as the account tells, while it shows that set.
+  std::vector<Listed> Editable(int set) const {
+    std::vector<Listed> cameras;
+    for (const Whereabouts& camera : account_.All()) {
+      if ((camera.home == set || camera.home == Global) && account_.CountNamed(camera.name) == 1)
+        cameras.push_back({camera.name, camera.home == Global});
+    }
+    return cameras;
+  }
+
+  // The entries of the link combo, as far as the files tell: the sets that can be read and link to none.
+  Names Offered() const {
+    Names entries = {kSelf};
+    const std::array<std::string, kFileCount> texts = Texts();
+    for (int file = Trainer; file < kFileCount; ++file) {
+      if (access_[file] != Access::Locked && !NamesInText(texts[file]).empty() &&
+          LinkInText(texts[file]).empty())
+        entries.push_back(kFolders[file]);
+    }
+    return entries;
+  }
+
+  // The entry of the link combo for the link in effect, and the file that an entry stands for (or kNoFile).
+  std::string LinkEntry() const { return set_ == aircraft_ ? kSelf : kFolders[set_]; }
+  int FileOfEntry(const std::string& entry) const {
+    if (entry == kSelf) return aircraft_;
+    for (int file = Trainer; file < kFileCount; ++file) {
+      if (entry == kFolders[file]) return file;
+    }
+    return kNoFile;
+  }
+
   // False for an action that does not fit, as in a replay that has left out some earlier step.
   bool Take(const Action& action) {
-    ::Step(std::ranges::find(kKinds, action.kind, &KindOfStep::kind)->name);
+    ::Step(NameOf(action.kind));
     switch (action.kind) {
       case Kind::Move: return Move(action);
       case Kind::Clone: return Clone(action);
       case Kind::Save: SaveBoth(); return Note("save");
-      case Kind::Lock: return Lock(action.file, action.access);
-      case Kind::Unlock: return Unlock(action.file);
+      case Kind::Lock: return Note(Lock(action.file, action.access));
+      case Kind::Unlock: return Note(Unlock(action.file));
       case Kind::Load:
         // A change of aircraft saves first.
         account_.Save(access_);
         flight_.LoadAircraft(kFolders[aircraft_ = action.file]);
+        set_ = account_.SetOf(aircraft_, access_);
         saved_ = true;
-        return Note(platform::Format("load %s", kFolders[aircraft_]));
+        return Note(platform::Format("load %s", kFolders[aircraft_]) + LinkNote());
       case Kind::Restart:
         account_.Save(access_);
         flight_.Restart();
         account_.Exit();
+        set_ = account_.SetOf(aircraft_, access_);
         saved_ = restarted_ = true;
-        return Note("exit and start again");
+        return Note("exit and start again" + LinkNote());
+      case Kind::Configure: return Configure(action);
+      default: return false;
     }
-    return false;
   }
 
   // As a pilot would: a copy that the list shows beside another camera of its name gets a name of its own,
   // once its file can be written.
   void Tidy() {
     for (const Listed& camera : List()) {
-      const int file = camera.global ? Global : aircraft_;
+      const int file = camera.global ? Global : set_;
       if (account_.CountNamed(camera.name) < 2 || access_[file] != Access::Open) continue;
       Whereabouts* known = account_.Find(camera.name, file);
       if (!known || !Show(camera.name, camera.global)) continue;
       const std::string name = platform::Format("R%d", ++renamed_);
       flight_.Editor().SetName(name.c_str());
-      known->name = name;
+      account_.Rename(*known, name);
       ++figures.renames;
       SaveBoth();
       log_.back() += platform::Format("; then the pilot renames %s of %s as %s, and saves",
@@ -348,19 +589,21 @@ class Trial {
     }
   }
 
+  // A failure found in the dialog comes first.
   std::optional<Failure> Check() {
-    const Moment now{account_, Look(), List(), seen_, access_, aircraft_, saved_, restarted_};
+    if (inDialog_) return std::exchange(inDialog_, std::nullopt);
+    std::optional<Failure> failure = Judge(At(List(), set_, {{"GetAlias", flight_.Editor().GetAlias()}}));
     saved_ = restarted_ = false;
-    for (const Names& names : now.disk) seen_.insert(names.begin(), names.end());
-    for (const auto& [name, find] : kChecks) {
-      if (std::string found = find(now); !found.empty()) return Failure{name, found};
-    }
-    return std::nullopt;
+    return failure;
   }
 
  private:
   std::string PathOf(int file) const {
     return file == Global ? flight_.GlobalFile() : flight_.FileOf(kFolders[file]);
+  }
+
+  std::string LinkNote() const {
+    return set_ == aircraft_ ? "" : platform::Format(", which is linked to %s", kFolders[set_]);
   }
 
   std::vector<Listed> List() {
@@ -371,15 +614,41 @@ class Trial {
     return list;
   }
 
-  // The default cameras are left out, since a list that could not read the global file makes new ones.
-  std::array<Names, kFileCount> Look() const {
+  // Nobody can change a locked file, so it holds what it held before.
+  std::array<std::string, kFileCount> Texts() const {
+    std::array<std::string, kFileCount> texts;
+    for (int file = 0; file < kFileCount; ++file)
+      texts[file] = access_[file] == Access::Locked ? lockedContent_[file] : FileContent(PathOf(file));
+    return texts;
+  }
+
+  Moment At(std::vector<Listed> list, int set, std::vector<LinkShown> linksShown) const {
+    const std::array<std::string, kFileCount> texts = Texts();
     std::array<Names, kFileCount> disk;
+    std::array<std::string, kFileCount> links;
     for (int file = 0; file < kFileCount; ++file) {
-      disk[file] =
-          NamesInText(access_[file] == Access::Locked ? lockedContent_[file] : FileContent(PathOf(file)));
+      disk[file] = NamesInText(texts[file]);
+      // The default cameras are left out, since a list that could not read the global file makes new ones.
       std::erase_if(disk[file], [](const std::string& name) { return name.starts_with("Default"); });
+      links[file] = LinkInText(texts[file]);
     }
-    return disk;
+    return {account_,  disk, links,  std::move(list), std::move(linksShown), seen_, access_,
+            aircraft_, set,  saved_, restarted_};
+  }
+
+  std::optional<Failure> Judge(const Moment& now) {
+    for (const Names& names : now.disk) seen_.insert(names.begin(), names.end());
+    for (const auto& [name, find] : kChecks) {
+      if (std::string found = find(now); !found.empty()) return Failure{name, found};
+    }
+    return std::nullopt;
+  }
+
+  // What the dialog shows is the account's as it is, since the dialog's edits reach it only at OK.
+  void CheckDialog(const Dialog& dialog, int set, std::vector<LinkShown> linksShown) {
+    if (inDialog_) return;
+    inDialog_ = Judge(At(Rows(dialog), set, std::move(linksShown)));
+    if (inDialog_) inDialog_->found = "in the dialog, " + inDialog_->found;
   }
 
   camera::Camera* Show(const std::string& name, bool global) {
@@ -394,7 +663,7 @@ class Trial {
 
   // As the editor does it: the flag in place, then an edit that tells Ventrix.
   bool Move(const Action& action) {
-    const int from = action.global ? Global : aircraft_, to = action.global ? aircraft_ : Global;
+    const int from = action.global ? Global : set_, to = action.global ? set_ : Global;
     Whereabouts* known = account_.Find(action.camera, from);
     camera::Camera* shown =
         known && account_.CountNamed(action.camera) == 1 ? Show(action.camera, action.global) : nullptr;
@@ -408,14 +677,96 @@ class Trial {
   }
 
   bool Clone(const Action& action) {
-    const int from = action.global ? Global : aircraft_;
+    const int from = action.global ? Global : set_;
     if (!account_.Find(action.camera, from) || account_.CountNamed(action.camera) != 1 ||
-        account_.CountNamed(action.clone) != 0 || !Show(action.camera, action.global))
+        account_.CountNamed(action.name) != 0 || !Show(action.camera, action.global))
       return false;
-    flight_.Editor().AddCamera(action.clone, false);
-    account_.Add(action.clone, aircraft_);
+    flight_.Editor().AddCamera(action.name, false);
+    account_.Add(action.name, set_);
     return Note(platform::Format("clone %s of %s as %s, a camera of %s", action.camera.c_str(),
-                                 kFileNames[from], action.clone.c_str(), kFileNames[aircraft_]));
+                                 kFileNames[from], action.name.c_str(), kFileNames[set_]));
+  }
+
+  // The pilot's steps in the dialog are taken as far as they fit. The dialog is checked as it opens and as it
+  // shows another set.
+  bool Configure(const Action& action) {
+    Names done;
+    std::vector<Action> edits;
+    int shown = set_;
+    bool ended = false;
+    ::Configure(flight_, [&](const Dialog& dialog) {
+      const std::string entry = ChosenLink(dialog);
+      CheckDialog(dialog, set_, {{"the link combo", entry == kSelf ? "" : entry}});
+      for (const Action& step : action.inDialog) {
+        ::Step(NameOf(step.kind));
+        if (std::string line = TakeInDialog(dialog, step, shown, edits); !line.empty()) done.push_back(line);
+      }
+      ::Step("leaving the dialog");
+      dialog.Click(action.confirm ? IDOK : IDCANCEL);
+      ended = GetPropA(dialog.Window(), kDialogEnded);
+    });
+    if (!ended) throw std::runtime_error("the camera dialog stays open");
+    if (action.confirm) Confirm(shown, edits);
+    figures.cancelled += !action.confirm;
+    done.push_back(action.confirm ? "OK" : "Cancel");
+    return Note("in the camera dialog: " + Join(done, "; "));
+  }
+
+  // The line for the log, or "" for a step that does not fit.
+  std::string TakeInDialog(const Dialog& dialog, const Action& step, int& shown, std::vector<Action>& edits) {
+    switch (step.kind) {
+      case Kind::Lock: return Lock(step.file, step.access);
+      case Kind::Unlock: return Unlock(step.file);
+      case Kind::Link: {
+        const int set = FileOfEntry(step.name);
+        if (set == kNoFile || !Has(dialog.Items(kLink), step.name) || ChosenLink(dialog) == step.name)
+          return {};
+        dialog.Choose(kLink, step.name);
+        shown = set;
+        CheckDialog(dialog, shown, {});
+        return "choose " + step.name;
+      }
+      default: {
+        const int file = step.global ? Global : shown;
+        const auto sameCamera = [&](const Action& edit) { return edit.camera == step.camera; };
+        const bool fits = account_.Knows(step.camera, file) && account_.CountNamed(step.camera) == 1 &&
+                          (step.kind != Kind::Rename || account_.CountNamed(step.name) == 0) &&
+                          std::ranges::none_of(edits, sameCamera) &&
+                          SelectCamera(dialog, {step.camera, step.global});
+        if (!fits) return {};
+        Edit(dialog, step);
+        edits.push_back(step);
+        const char* camera = step.camera.c_str();
+        switch (step.kind) {
+          case Kind::Rename:
+            return platform::Format("rename %s of %s as %s", camera, kFileNames[file], step.name.c_str());
+          case Kind::Delete: return platform::Format("delete %s of %s", camera, kFileNames[file]);
+          default:
+            return platform::Format("move %s from %s to %s", camera, kFileNames[file],
+                                    kFileNames[step.global ? shown : Global]);
+        }
+      }
+    }
+  }
+
+  // What OK does with the set shown and the edits. A link to another file first saves the list that goes.
+  void Confirm(int set, const std::vector<Action>& edits) {
+    if (set != set_) {
+      account_.Save(access_);
+      ++figures.links;
+      figures.linksNotWritten += access_[aircraft_] != Access::Open;
+    }
+    for (const Action& edit : edits) {
+      Whereabouts* known = account_.Find(edit.camera, edit.global ? Global : set);
+      if (edit.kind == Kind::Rename) account_.Rename(*known, edit.name);
+      if (edit.kind == Kind::Delete) account_.Delete(*known);
+      if (edit.kind == Kind::Move) known->home = edit.global ? set : Global;
+    }
+    figures.editsConfirmed += edits.size();
+    account_.Link(aircraft_, set, access_);
+    set_ = set;
+    account_.Save(access_);
+    saved_ = true;
   }
 
   void SaveBoth() {
@@ -424,27 +775,29 @@ class Trial {
     saved_ = true;
   }
 
-  // A program holds the file open so that others may only read it, or not even that.
-  bool Lock(int file, Access access) {
-    if (access_[file] != Access::Open) return false;
+  // A program holds the file open so that others may only read it, or not even that. Each of these gives the
+  // line for the log, or "" when it does not fit.
+  std::string Lock(int file, Access access) {
+    if (access_[file] != Access::Open) return {};
     lockedContent_[file] = FileContent(PathOf(file));
     const DWORD sharing = access == Access::ReadOnly ? FILE_SHARE_READ : 0;
     holds_[file] = ::Lock(PathOf(file), sharing);
     if (!holds_[file]) throw std::runtime_error("cannot hold " + PathOf(file));
     access_[file] = access;
-    return Note(platform::Format("%s can no longer be written%s", kFileNames[file],
-                                 access == Access::Locked ? " nor read" : ""));
+    return platform::Format("%s can no longer be written%s", kFileNames[file],
+                            access == Access::Locked ? " nor read" : "");
   }
 
-  bool Unlock(int file) {
-    if (access_[file] == Access::Open) return false;
+  std::string Unlock(int file) {
+    if (access_[file] == Access::Open) return {};
     holds_[file].reset();
     access_[file] = Access::Open;
-    return Note(platform::Format("%s can be written again", kFileNames[file]));
+    return platform::Format("%s can be written again", kFileNames[file]);
   }
 
   // Logs the step that was taken.
   bool Note(std::string line) {
+    if (line.empty()) return false;
     log_.push_back(std::move(line));
     return true;
   }
@@ -453,11 +806,13 @@ class Trial {
   Account account_;
   std::array<Access, kFileCount> access_{};
   std::array<platform::UniqueHandle, kFileCount> holds_;
-  std::array<std::string, kFileCount> lockedContent_;  // nobody can change it while it is locked
+  std::array<std::string, kFileCount> lockedContent_;
   std::set<std::string> seen_;
   int aircraft_ = Trainer;
+  int set_ = Trainer;  // the file of the aircraft cameras in the list
   int renamed_ = 0;
   bool saved_ = false, restarted_ = true;
+  std::optional<Failure> inDialog_;
   std::vector<std::string> log_;
 };
 
@@ -489,10 +844,6 @@ class RandomPilot {
 
   std::optional<Action> Choose(Kind kind, Trial& trial) {
     Action action{kind};
-    std::vector<int> files;
-    for (int file = 0; file < kFileCount; ++file) {
-      if ((trial.FileAccess()[file] == Access::Open) == (kind == Kind::Lock)) files.push_back(file);
-    }
     switch (kind) {
       case Kind::Move:
       case Kind::Clone: {
@@ -502,23 +853,71 @@ class RandomPilot {
         action.camera = shown.name;
         action.global = shown.global;
         action.saveNow = random_.OneIn(3);
-        action.clone = platform::Format("C%d", ++clones_);
+        action.name = platform::Format("C%d", ++clones_);
         return action;
       }
-      case Kind::Lock: action.access = random_.OneIn(3) ? Access::Locked : Access::ReadOnly; [[fallthrough]];
-      case Kind::Unlock:
-        if (files.empty()) return std::nullopt;
-        action.file = random_.Among(files);
-        return action;
+      case Kind::Lock:
+      case Kind::Unlock: return HoldOrLetGo(kind, trial.FileAccess());
       case Kind::Load:
         action.file = random_.OneIn(3) ? trial.Aircraft() : random_.Between(Trainer, Glider);
         return action;
+      case Kind::Configure: return InDialog(trial);
       default: return action;
     }
   }
 
+  std::optional<Action> HoldOrLetGo(Kind kind, const std::array<Access, kFileCount>& access) {
+    Action action{kind};
+    std::vector<int> files;
+    for (int file = 0; file < kFileCount; ++file) {
+      if ((access[file] == Access::Open) == (kind == Kind::Lock)) files.push_back(file);
+    }
+    if (files.empty()) return std::nullopt;
+    action.file = random_.Among(files);
+    if (kind == Kind::Lock) action.access = random_.OneIn(3) ? Access::Locked : Access::ReadOnly;
+    return action;
+  }
+
+  // Perhaps another set, up to two edits, and files held or let go before, between and after, all chosen
+  // from what the pilot can tell before the dialog opens.
+  Action InDialog(const Trial& trial) {
+    Action action{Kind::Configure};
+    std::array<Access, kFileCount> access = trial.FileAccess();
+    const auto perhapsHoldOrLetGo = [&] {
+      if (!random_.OneIn(3)) return;
+      const std::optional<Action> step = HoldOrLetGo(random_.OneIn(2) ? Kind::Lock : Kind::Unlock, access);
+      if (!step) return;
+      access[step->file] = step->access;
+      action.inDialog.push_back(*step);
+    };
+
+    perhapsHoldOrLetGo();
+    int set = trial.Set();
+    Names entries = trial.Offered();
+    std::erase(entries, trial.LinkEntry());
+    if (!entries.empty() && !random_.OneIn(4)) {
+      const std::string& entry = random_.Among(entries);
+      action.inDialog.push_back({.kind = Kind::Link, .name = entry});
+      set = trial.FileOfEntry(entry);
+    }
+    perhapsHoldOrLetGo();
+    std::vector<Listed> cameras = trial.Editable(set);
+    constexpr Kind kEdits[] = {Kind::Rename, Kind::Delete, Kind::Move};
+    for (int edits = random_.Below(3); edits > 0 && !cameras.empty(); --edits) {
+      const auto camera = cameras.begin() + random_.Below(cameras.size());
+      action.inDialog.push_back({.kind = random_.Among(kEdits),
+                                 .camera = camera->name,
+                                 .global = camera->global,
+                                 .name = platform::Format("N%d", ++names_)});
+      cameras.erase(camera);
+    }
+    perhapsHoldOrLetGo();
+    action.confirm = !random_.OneIn(4);
+    return action;
+  }
+
   Random random_;
-  int taken_ = 0, clones_ = 0;
+  int taken_ = 0, clones_ = 0, names_ = 0;
 };
 
 struct Flown {
@@ -550,15 +949,28 @@ Flown Replay(CameraFlight& flight, const std::vector<Action>& actions) {
       flight, [&](Trial&) { return next < actions.size() ? std::optional(actions[next++]) : std::nullopt; });
 }
 
-// Leaves out one step after another, from the last, as long as the same check fails.
+// Leaves out one step after another, from the last, as long as the same check fails, and of a step that
+// stays, one thing after another that the pilot did in the dialog.
 Flown Shorten(CameraFlight& flight, Flown flown) {
+  const auto stillFails = [&](const std::vector<Action>& fewer) {
+    Flown again = Replay(flight, fewer);
+    if (!again.failure || again.failure->check != flown.failure->check) return false;
+    flown = std::move(again);
+    return true;
+  };
   for (size_t left = flown.actions.size(); left-- > 0;) {
     std::vector<Action> fewer = flown.actions;
     fewer.erase(fewer.begin() + left);
-    Flown again = Replay(flight, fewer);
-    if (!again.failure || again.failure->check != flown.failure->check) continue;
-    flown = std::move(again);
-    left = std::min(left, flown.actions.size());
+    if (stillFails(fewer)) {
+      left = std::min(left, flown.actions.size());
+      continue;
+    }
+    // The steps before it are taken as before, so it keeps its place.
+    for (size_t inside = flown.actions[left].inDialog.size(); inside-- > 0;) {
+      fewer = flown.actions;
+      fewer[left].inDialog.erase(fewer[left].inDialog.begin() + inside);
+      stillFails(fewer);
+    }
   }
   return flown;
 }
@@ -586,7 +998,8 @@ TEST_CASE_FIXTURE(CameraFlight, "cameras moved between files that cannot always 
   });
   std::printf(
       "%d saves with every file writable, %d starts, %d cameras gone and %d copies left at an exit as "
-      "foreseen, %d copies renamed\n",
+      "foreseen, %d copies renamed; %d links confirmed, %d of them while the aircraft's file could not be "
+      "written, %d edits confirmed in the dialog, %d dialogs cancelled\n",
       figures.savesWithAllWritable, figures.restarts, figures.lostAtExit, figures.copiesAtExit,
-      figures.renames);
+      figures.renames, figures.links, figures.linksNotWritten, figures.editsConfirmed, figures.cancelled);
 }
