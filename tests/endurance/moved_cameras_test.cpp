@@ -34,8 +34,9 @@ const Names kFirstCameras[kFileCount] = {{"G1", "G2", "G3"}, {"T1", "T2"}, {"J1"
 enum Control { kDelete = 1002, kList = 1003, kName = 1020, kGlobal = 1026, kLink = 1106 };
 constexpr char kSelf[] = "<Self>";
 
-// What another program that holds a file open leaves to Ventrix: everything, reading, or nothing.
-enum class Access { Open, ReadOnly, Locked };
+// What Ventrix may do with a file: everything; read it, while another program holds it open for reading or
+// the pilot has marked it read-only; or nothing, while another program holds it wholly.
+enum class Access { Open, ReadOnly, Locked, Marked };
 
 enum class Kind { Move, Clone, Save, Lock, Unlock, Load, Restart, Configure, Link, Rename, Delete };
 
@@ -52,7 +53,7 @@ constexpr struct KindOfStep {
     {Kind::Unlock, "letting a file go", 3},
     {Kind::Load, "loading an aircraft", 4},
     {Kind::Restart, "restarting", 1},
-    {Kind::Configure, "working the camera dialog", 4},
+    {Kind::Configure, "working the camera dialog", 6},
     // Only inside the dialog, where Move is the Global box.
     {Kind::Link, "choosing a set to link to", 0},
     {Kind::Rename, "renaming a camera", 0},
@@ -497,6 +498,10 @@ class Trial {
   ~Trial() {
     flight_.Exit();
     for (platform::UniqueHandle& hold : holds_) hold.reset();
+    // The next round replaces the files, and perhaps a backup that took the mark along.
+    for (int file = 0; file < kFileCount; ++file) {
+      for (const std::string& path : {PathOf(file), PathOf(file) + ".bak"}) Mark(path, false);
+    }
   }
 
   int Set() const { return set_; }
@@ -775,10 +780,15 @@ class Trial {
     saved_ = true;
   }
 
-  // A program holds the file open so that others may only read it, or not even that. Each of these gives the
-  // line for the log, or "" when it does not fit.
+  // A program holds the file open so that others may only read it, or not even that, or the pilot marks it
+  // read-only. Each of these gives the line for the log, or "" when it does not fit.
   std::string Lock(int file, Access access) {
     if (access_[file] != Access::Open) return {};
+    if (access == Access::Marked) {
+      if (!Mark(PathOf(file), true)) throw std::runtime_error("cannot mark " + PathOf(file));
+      access_[file] = access;
+      return platform::Format("%s is marked read-only", kFileNames[file]);
+    }
     lockedContent_[file] = FileContent(PathOf(file));
     const DWORD sharing = access == Access::ReadOnly ? FILE_SHARE_READ : 0;
     holds_[file] = ::Lock(PathOf(file), sharing);
@@ -790,9 +800,18 @@ class Trial {
 
   std::string Unlock(int file) {
     if (access_[file] == Access::Open) return {};
+    if (access_[file] == Access::Marked) Mark(PathOf(file), false);
     holds_[file].reset();
     access_[file] = Access::Open;
     return platform::Format("%s can be written again", kFileNames[file]);
+  }
+
+  // False for a file that is missing.
+  static bool Mark(const std::string& path, bool readOnly) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD marked =
+        readOnly ? attributes | FILE_ATTRIBUTE_READONLY : attributes & ~FILE_ATTRIBUTE_READONLY;
+    return attributes != INVALID_FILE_ATTRIBUTES && SetFileAttributesA(path.c_str(), marked);
   }
 
   // Logs the step that was taken.
@@ -874,7 +893,9 @@ class RandomPilot {
     }
     if (files.empty()) return std::nullopt;
     action.file = random_.Among(files);
-    if (kind == Kind::Lock) action.access = random_.OneIn(3) ? Access::Locked : Access::ReadOnly;
+    constexpr Access kLocks[] = {Access::Locked,   Access::Locked,   Access::ReadOnly,
+                                 Access::ReadOnly, Access::ReadOnly, Access::Marked};
+    if (kind == Kind::Lock) action.access = random_.Among(kLocks);
     return action;
   }
 
@@ -884,7 +905,7 @@ class RandomPilot {
     Action action{Kind::Configure};
     std::array<Access, kFileCount> access = trial.FileAccess();
     const auto perhapsHoldOrLetGo = [&] {
-      if (!random_.OneIn(3)) return;
+      if (!random_.OneIn(2)) return;
       const std::optional<Action> step = HoldOrLetGo(random_.OneIn(2) ? Kind::Lock : Kind::Unlock, access);
       if (!step) return;
       access[step->file] = step->access;
