@@ -129,6 +129,12 @@ bool CameraFile::WriteCameraFile(const Cameras& cameras) {
   return true;
 }
 
+void CameraFile::LetGo(const Cameras& cameras) {
+  std::erase_if(held_, [&](const Held& held) {
+    return std::ranges::find(cameras, held.serial, &Camera::serial) != cameras.end();
+  });
+}
+
 const CameraFile::Held* CameraFile::Find(const Camera& camera) const {
   const auto held = std::ranges::find(held_, camera.serial, &Held::serial);
   return held == held_.end() ? nullptr : &*held;

@@ -24,6 +24,9 @@ class CameraFile {
   // The previous content goes to a file that ends in ".bak". False means that the file is as it was.
   bool WriteCameraFile(const Cameras& cameras);
 
+  // Forgets their sections, which a rewrite then keeps as they stand.
+  void LetGo(const Cameras& cameras);
+
  private:
   struct Held {
     uint32_t serial;

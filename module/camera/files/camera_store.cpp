@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "module/camera/model/camera_list.h"
 #include "platform/text.h"
@@ -14,12 +15,27 @@ bool AircraftCameraFileChanged = false;
 
 namespace {
 
+// How no camera is ever in no file. Every camera in memory belongs to one file: a camera of the list to the
+// global file or to the aircraft file in use, as its global flag says, and any other to the file that it is
+// set aside with. A camera is between two files while one of them holds it and it belongs to the other.
+// - A file writes the cameras that belong to it, and gives up all others but one kind: a camera that belongs
+//   to a file that does not hold it yet stays where it last arrived, the last file that held it while it
+//   belonged to that file.
+// - A file that the list leaves is set aside with its cameras while it has changes that it could not write,
+//   or while a camera is between it and another. Every save writes it until neither is so.
+// - A file in use that another set joins keeps its former cameras set aside with it in the same way.
+// - The store has one record of each file that it has read or written, so a camera that it has handed out is
+//   known when it comes back.
+struct StoredCameras {
+  CameraFile file;
+  Cameras cameras;
+};
+
 bool loaded = false;
 CameraFile globalFile;
-CameraFile aircraftFile;
-
-// The cameras of files that could not be written before the list went on to others.
-std::vector<StoredCameras> setAside;
+StoredCameras aircraft;
+std::vector<StoredCameras> setAside;   // other aircraft files
+std::vector<CameraFile> otherRecords;  // of the files with no camera in memory
 
 // The file where each camera last arrived: the last file that held it while it belonged there.
 std::map<uint32_t, std::string> arrivedIn;
@@ -30,31 +46,18 @@ bool IsAt(const CameraFile& file, const std::string& path) {
   return platform::EqualsNoCase(file.Path(), path);
 }
 
+bool IsSame(const CameraFile& file, const CameraFile& other) { return IsAt(file, other.Path()); }
+
 auto FindSetAside(const std::string& path) {
   return std::ranges::find_if(setAside, [&](const StoredCameras& stored) { return IsAt(stored.file, path); });
 }
 
-// Every camera in memory belongs to one file: a camera of the list to the global file or to the aircraft file
-// in use, as its global flag says, and a set-aside camera to the file that it was set aside with. A camera
-// that the pilot sends to another file is on its way until that file Holds it, and it is never in no file:
-// - A file writes the cameras that belong to it. A camera on its way stays in the file where it last arrived,
-//   while that Holds it, and every other file gives it up.
-// - A file that holds a camera of another stays changed, so that every save tries again to give it up.
-// - A file that is changed when the list goes on to other files is set aside with the cameras that belong to
-//   it, and so is one that another file holds a camera of. Every save tries it again, until no camera is
-//   between it and another; when the list comes back to that file, it takes those cameras back (Use). So
-//   neither file of a camera between two is read anew, and the camera keeps its serial, by which Holds knows
-//   it.
-// Only aircraft files stay set aside, since every list uses the global file; the global file goes on to the
-// next list as it is.
-
-const CameraFile& FileOf(const Camera& camera) { return camera.global ? globalFile : aircraftFile; }
-
-bool IsSame(const CameraFile& file, const CameraFile& other) { return IsAt(file, other.Path()); }
+const CameraFile& FileOf(const Camera& camera) { return camera.global ? globalFile : aircraft.file; }
 
 // Calls visit(camera, the file that it belongs to) for every camera in memory.
 void ForEachCamera(auto visit) {
   for (const Camera& camera : CameraList) visit(camera, FileOf(camera));
+  for (const Camera& camera : aircraft.cameras) visit(camera, aircraft.file);
   for (const StoredCameras& stored : setAside) {
     for (const Camera& camera : stored.cameras) visit(camera, stored.file);
   }
@@ -81,17 +84,17 @@ bool IsBetween(const CameraFile& file) {
   const auto anotherHolds = [&](const CameraFile& other) {
     return !IsSame(other, file) && HoldsCameraOf(other, file);
   };
-  return HoldsCameraOfAnother(file) || anotherHolds(globalFile) || anotherHolds(aircraftFile) ||
+  return HoldsCameraOfAnother(file) || anotherHolds(globalFile) || anotherHolds(aircraft.file) ||
          std::ranges::any_of(setAside, anotherHolds, &StoredCameras::file);
 }
 
-// The camera is on its way to `to`, and this is the file where it last arrived.
+// The camera belongs to `to`, which does not hold it yet, and it last arrived in this file.
 bool Keeps(const CameraFile& file, const Camera& camera, const CameraFile& to) {
   const auto arrived = arrivedIn.find(camera.serial);
   return !to.Holds(camera) && file.Holds(camera) && arrived != arrivedIn.end() && IsAt(file, arrived->second);
 }
 
-// Each once: a set-aside file's own cameras first, and then in the order of the list.
+// Each once: a set-aside file's own cameras first, and then in the order of ForEachCamera.
 Cameras CamerasFor(const CameraFile& file) {
   Cameras cameras;
   const auto take = [&](const Camera& camera, const CameraFile& to) {
@@ -123,15 +126,43 @@ void NoteArrivals() {
   });
 }
 
+std::optional<CameraFile> TakeRecord(const std::string& path) {
+  const auto found =
+      std::ranges::find_if(otherRecords, [&](const CameraFile& file) { return IsAt(file, path); });
+  if (found == otherRecords.end()) return std::nullopt;
+  CameraFile file = std::move(*found);
+  otherRecords.erase(found);
+  return file;
+}
+
+void KeepRecord(CameraFile file) {
+  TakeRecord(file.Path());
+  otherRecords.push_back(std::move(file));
+}
+
 bool Write(CameraFile& file) {
   if (!file.WriteCameraFile(CamerasFor(file))) return false;
   NoteArrivals();
   return true;
 }
 
+// They stay in the file as they were written, and the list no longer needs them.
+void LetGoOfFormerCameras() {
+  if (aircraft.cameras.empty() || IsBetween(aircraft.file)) return;
+  aircraft.file.LetGo(aircraft.cameras);
+  aircraft.cameras.clear();
+}
+
+// So that every save tries again.
+bool StaysChanged(const CameraFile& file) {
+  return HoldsCameraOfAnother(file) || (IsSame(file, aircraft.file) && !aircraft.cameras.empty());
+}
+
 void SaveIfChanged(CameraFile& file) {
   bool& changed = ChangeFlag(file.IsGlobal());
-  if (changed && Write(file)) changed = HoldsCameraOfAnother(file);
+  if (!changed || !Write(file)) return;
+  if (IsSame(file, aircraft.file)) LetGoOfFormerCameras();
+  changed = StaysChanged(file);
 }
 
 // A set-aside file is done once it is written and no camera is between it and another.
@@ -139,6 +170,7 @@ void SaveSetAside() {
   for (size_t i = 0; i < setAside.size();) {
     CameraFile& file = setAside[i].file;
     if (Write(file) && !IsBetween(file)) {
+      KeepRecord(std::move(file));
       setAside.erase(setAside.begin() + i);
     } else {
       ++i;
@@ -146,35 +178,49 @@ void SaveSetAside() {
   }
 }
 
-void SetAsideIfNeeded(const CameraFile& file) {
+void SetAsideIfNeeded(const CameraFile& file, const Cameras& formerCameras) {
   bool& changed = ChangeFlag(file.IsGlobal());
-  if (loaded && (changed || IsBetween(file))) setAside.push_back({file, OwnCameras(file)});
+  if (loaded && (changed || IsBetween(file))) {
+    Cameras cameras = OwnCameras(file);
+    cameras.insert(cameras.end(), formerCameras.begin(), formerCameras.end());
+    setAside.push_back({file, std::move(cameras)});
+  } else if (loaded) {
+    KeepRecord(file);
+  }
   changed = false;
 }
 
-StoredCameras SetAsideOrRead(const std::string& path, bool global) {
-  if (const auto stored = FindSetAside(path); stored != setAside.end()) {
-    ScaleGlobalCamerasToAircraft(stored->cameras);
-    return *stored;
-  }
+// The file at that path with what was set aside with it, and the duty to save it; or else its record alone,
+// or a new one.
+StoredCameras TakeOver(const std::string& path, bool global) {
+  const auto stored = FindSetAside(path);
+  if (stored == setAside.end()) return {TakeRecord(path).value_or(CameraFile(path, global)), {}};
+  StoredCameras taken = std::move(*stored);
+  setAside.erase(stored);
+  ChangeFlag(global) = true;
+  return taken;
+}
+
+// A fresh record, in place of any other.
+StoredCameras Read(const std::string& path, bool global) {
+  TakeRecord(path);
   CameraFile file(path, global);
   Cameras cameras = file.LoadCamerasFromFile();
   for (const Camera& camera : cameras) arrivedIn[camera.serial] = path;
   return {std::move(file), std::move(cameras)};
 }
 
-// The list takes over whatever was set aside for the file, and with it the duty to save.
-void Use(CameraFile file) {
-  if (const auto stored = FindSetAside(file.Path()); stored != setAside.end()) {
-    setAside.erase(stored);
-    ChangeFlag(file.IsGlobal()) = true;
-  }
-  (file.IsGlobal() ? globalFile : aircraftFile) = std::move(file);
+StoredCameras SetAsideOrRead(const std::string& path, bool global) {
+  if (FindSetAside(path) == setAside.end()) return Read(path, global);
+  StoredCameras stored = TakeOver(path, global);
+  ScaleGlobalCamerasToAircraft(stored.cameras);
+  return stored;
 }
 
 void LeaveAircraftFile() {
   SaveCameraFiles();
-  SetAsideIfNeeded(aircraftFile);
+  SetAsideIfNeeded(aircraft.file, aircraft.cameras);
+  aircraft = {};
 }
 
 }
@@ -188,15 +234,15 @@ void SaveCameraFiles() {
   // The file that receives a camera goes first. Set-aside files may receive from the files in use or give to
   // them, so they go both before and after; a file whose content stays the same is not written again.
   SaveSetAside();
-  if (HoldsCameraOf(globalFile, aircraftFile)) SaveIfChanged(aircraftFile);
+  if (HoldsCameraOf(globalFile, aircraft.file)) SaveIfChanged(aircraft.file);
   SaveIfChanged(globalFile);
-  SaveIfChanged(aircraftFile);
+  SaveIfChanged(aircraft.file);
   SaveSetAside();
 }
 
 void LoadCameraFiles(const std::string& aircraftPath) {
   LeaveAircraftFile();
-  SetAsideIfNeeded(globalFile);
+  SetAsideIfNeeded(globalFile, {});
 
   StoredCameras own = SetAsideOrRead(aircraftPath, /*global*/ false);
   StoredCameras global = SetAsideOrRead(GlobalCameraFile, /*global*/ true);
@@ -204,43 +250,56 @@ void LoadCameraFiles(const std::string& aircraftPath) {
 
   // Nothing from here on can fail, so the files never meet a list that is not theirs.
   CameraList = std::move(own.cameras);
-  Use(std::move(own.file));
-  Use(std::move(global.file));
+  aircraft.file = std::move(own.file);
+  globalFile = std::move(global.file);
   loaded = true;
 }
 
 void CloseCameraFiles() {
   loaded = false;
   CameraList.clear();
+  aircraft = {};
   setAside.clear();
+  otherRecords.clear();
   arrivedIn.clear();
 }
 
-StoredCameras PeekAircraftCameras(const std::string& path) {
-  if (!IsAt(aircraftFile, path)) return SetAsideOrRead(path, /*global*/ false);
-  Cameras cameras = CameraList;
-  std::erase_if(cameras, [](const Camera& camera) { return camera.global; });
-  return {aircraftFile, std::move(cameras)};
+Cameras PeekAircraftCameras(const std::string& path) {
+  if (IsAt(aircraft.file, path)) {
+    Cameras cameras;
+    std::ranges::copy_if(CameraList, std::back_inserter(cameras),
+                         [](const Camera& camera) { return !camera.global; });
+    return cameras;
+  }
+  if (const auto stored = FindSetAside(path); stored != setAside.end()) return stored->cameras;
+  StoredCameras read = Read(path, /*global*/ false);
+  KeepRecord(std::move(read.file));
+  return read.cameras;
 }
 
-void ResumeAircraftFile(const CameraFile& peeked) {
-  if (IsAt(aircraftFile, peeked.Path())) return;
+void ResumeAircraftFile(const std::string& path) {
+  if (IsAt(aircraft.file, path)) return;
   LeaveAircraftFile();
-  Use(peeked);
+  // The list brings back every camera that was set aside with the file.
+  aircraft.file = TakeOver(path, /*global*/ false).file;
 }
 
-void JoinAircraftFile(const std::string& path, const CameraFile& origin, Cameras& cameras) {
+void JoinAircraftFile(const std::string& path, const std::string& peekedFrom, Cameras& cameras) {
   LeaveAircraftFile();
-  aircraftFile = CameraFile(path, /*global*/ false);
-  // A camera that stays set aside with the origin belongs to it, so the one that joins this file is a copy.
-  const auto stored = FindSetAside(origin.Path());
-  if (stored == setAside.end()) return;
-  for (Camera& camera : cameras) {
-    if (!camera.global &&
-        std::ranges::find(stored->cameras, camera.serial, &Camera::serial) != stored->cameras.end()) {
-      camera.TakeNewSerial();
+  // A camera that stays set aside with the file that it was peeked from belongs to it, so the one that joins
+  // this file is a copy.
+  if (const auto origin = FindSetAside(peekedFrom); origin != setAside.end()) {
+    for (Camera& camera : cameras) {
+      if (!camera.global &&
+          std::ranges::find(origin->cameras, camera.serial, &Camera::serial) != origin->cameras.end()) {
+        camera.TakeNewSerial();
+      }
     }
   }
+  // What the file holds stays in it: with the cameras that were set aside with it, or else as it stands.
+  const bool wasSetAside = FindSetAside(path) != setAside.end();
+  aircraft = TakeOver(path, /*global*/ false);
+  if (!wasSetAside) aircraft.file = CameraFile(path, /*global*/ false);
 }
 
 }
