@@ -129,10 +129,20 @@ bool CameraFile::WriteCameraFile(const Cameras& cameras) {
   return true;
 }
 
+namespace {
+
+bool IsAmong(const Cameras& cameras, uint32_t serial) {
+  return std::ranges::find(cameras, serial, &Camera::serial) != cameras.end();
+}
+
+}
+
 void CameraFile::LetGo(const Cameras& cameras) {
-  std::erase_if(held_, [&](const Held& held) {
-    return std::ranges::find(cameras, held.serial, &Camera::serial) != cameras.end();
-  });
+  std::erase_if(held_, [&](const Held& held) { return IsAmong(cameras, held.serial); });
+}
+
+void CameraFile::LetGoOfAllBut(const Cameras& cameras) {
+  std::erase_if(held_, [&](const Held& held) { return !IsAmong(cameras, held.serial); });
 }
 
 const CameraFile::Held* CameraFile::Find(const Camera& camera) const {

@@ -21,11 +21,11 @@ namespace {
 // - A file writes the cameras that belong to it, and gives up all others but one kind: a camera that belongs
 //   to a file that does not hold it yet stays where it last arrived, the last file that held it while it
 //   belonged to that file.
-// - A file that the list leaves is set aside with its cameras while it has changes that it could not write,
-//   or while a camera is between it and another. Every save writes it until neither is so.
+// - A file that the list does not use is set aside with its cameras while it has changes that it could not
+//   write, or while a camera is between it and another. Every save writes it until neither is so.
 // - A file in use that another set joins keeps its former cameras set aside with it in the same way.
-// - The store has one record of each file that it has read or written, so a camera that it has handed out is
-//   known when it comes back.
+// - The store has one record of each file that it has read or written, with the cameras that the file holds,
+//   so a camera that it has handed out is known when it comes back.
 struct StoredCameras {
   CameraFile file;
   Cameras cameras;
@@ -34,8 +34,8 @@ struct StoredCameras {
 bool loaded = false;
 CameraFile globalFile;
 StoredCameras aircraft;
-std::vector<StoredCameras> setAside;   // other aircraft files
-std::vector<CameraFile> otherRecords;  // of the files with no camera in memory
+std::vector<StoredCameras> setAside;  // other aircraft files
+std::vector<StoredCameras> known;     // the rest, whose cameras are in no list
 
 // The file where each camera last arrived: the last file that held it while it belonged there.
 std::map<uint32_t, std::string> arrivedIn;
@@ -48,8 +48,27 @@ bool IsAt(const CameraFile& file, const std::string& path) {
 
 bool IsSame(const CameraFile& file, const CameraFile& other) { return IsAt(file, other.Path()); }
 
-auto FindSetAside(const std::string& path) {
-  return std::ranges::find_if(setAside, [&](const StoredCameras& stored) { return IsAt(stored.file, path); });
+bool HasCamera(const Cameras& cameras, uint32_t serial) {
+  return std::ranges::find(cameras, serial, &Camera::serial) != cameras.end();
+}
+
+StoredCameras* Find(std::vector<StoredCameras>& files, const std::string& path) {
+  const auto found =
+      std::ranges::find_if(files, [&](const StoredCameras& stored) { return IsAt(stored.file, path); });
+  return found == files.end() ? nullptr : &*found;
+}
+
+std::optional<StoredCameras> Take(std::vector<StoredCameras>& files, const std::string& path) {
+  StoredCameras* const found = Find(files, path);
+  if (!found) return std::nullopt;
+  StoredCameras file = std::move(*found);
+  files.erase(files.begin() + (found - files.data()));
+  return file;
+}
+
+void Know(StoredCameras file) {
+  Take(known, file.file.Path());
+  known.push_back(std::move(file));
 }
 
 const CameraFile& FileOf(const Camera& camera) { return camera.global ? globalFile : aircraft.file; }
@@ -67,6 +86,10 @@ bool AnyCamera(auto test) {
   bool any = false;
   ForEachCamera([&](const Camera& camera, const CameraFile& to) { any = any || test(camera, to); });
   return any;
+}
+
+bool IsInMemory(uint32_t serial) {
+  return AnyCamera([&](const Camera& camera, const CameraFile&) { return camera.serial == serial; });
 }
 
 // `from` holds a camera that belongs to `to`.
@@ -99,12 +122,12 @@ Cameras CamerasFor(const CameraFile& file) {
   Cameras cameras;
   const auto take = [&](const Camera& camera, const CameraFile& to) {
     if (!IsSame(file, to) && !Keeps(file, camera, to)) return;
-    if (std::ranges::find(cameras, camera.serial, &Camera::serial) != cameras.end()) return;
+    if (HasCamera(cameras, camera.serial)) return;
     Camera& copy = cameras.emplace_back(camera);
     copy.global = file.IsGlobal();
     copy.active = copy.lastUsed = false;
   };
-  if (const auto stored = FindSetAside(file.Path()); stored != setAside.end()) {
+  if (const StoredCameras* stored = Find(setAside, file.Path())) {
     for (const Camera& camera : stored->cameras) take(camera, stored->file);
   }
   ForEachCamera(take);
@@ -124,20 +147,6 @@ void NoteArrivals() {
   ForEachCamera([](const Camera& camera, const CameraFile& to) {
     if (to.Holds(camera)) arrivedIn[camera.serial] = to.Path();
   });
-}
-
-std::optional<CameraFile> TakeRecord(const std::string& path) {
-  const auto found =
-      std::ranges::find_if(otherRecords, [&](const CameraFile& file) { return IsAt(file, path); });
-  if (found == otherRecords.end()) return std::nullopt;
-  CameraFile file = std::move(*found);
-  otherRecords.erase(found);
-  return file;
-}
-
-void KeepRecord(CameraFile file) {
-  TakeRecord(file.Path());
-  otherRecords.push_back(std::move(file));
 }
 
 bool Write(CameraFile& file) {
@@ -165,12 +174,26 @@ void SaveIfChanged(CameraFile& file) {
   changed = StaysChanged(file);
 }
 
+// A known file may hold a camera that the pilot has sent elsewhere, in an editor that showed that file's set
+// and then another. It must give that camera up.
+void SetAsideKnownFilesThatHoldOthers() {
+  for (size_t i = 0; i < known.size();) {
+    if (!HoldsCameraOfAnother(known[i].file)) {
+      ++i;
+      continue;
+    }
+    StoredCameras file = std::move(known[i]);
+    known.erase(known.begin() + i);
+    std::erase_if(file.cameras, [](const Camera& camera) { return IsInMemory(camera.serial); });
+    setAside.push_back(std::move(file));
+  }
+}
+
 // A set-aside file is done once it is written and no camera is between it and another.
 void SaveSetAside() {
   for (size_t i = 0; i < setAside.size();) {
-    CameraFile& file = setAside[i].file;
-    if (Write(file) && !IsBetween(file)) {
-      KeepRecord(std::move(file));
+    if (Write(setAside[i].file) && !IsBetween(setAside[i].file)) {
+      Know(std::move(setAside[i]));
       setAside.erase(setAside.begin() + i);
     } else {
       ++i;
@@ -178,32 +201,31 @@ void SaveSetAside() {
   }
 }
 
-void SetAsideIfNeeded(const CameraFile& file, const Cameras& formerCameras) {
+void SetAsideOrKnow(const CameraFile& file, const Cameras& formerCameras) {
   bool& changed = ChangeFlag(file.IsGlobal());
+  StoredCameras leaving{file, OwnCameras(file)};
+  std::ranges::copy(formerCameras, std::back_inserter(leaving.cameras));
   if (loaded && (changed || IsBetween(file))) {
-    Cameras cameras = OwnCameras(file);
-    cameras.insert(cameras.end(), formerCameras.begin(), formerCameras.end());
-    setAside.push_back({file, std::move(cameras)});
+    setAside.push_back(std::move(leaving));
   } else if (loaded) {
-    KeepRecord(file);
+    Know(std::move(leaving));
   }
   changed = false;
 }
 
-// The file at that path with what was set aside with it, and the duty to save it; or else its record alone,
-// or a new one.
+// What was set aside with that file, and the duty to save it; or else its record alone, or a new one.
 StoredCameras TakeOver(const std::string& path, bool global) {
-  const auto stored = FindSetAside(path);
-  if (stored == setAside.end()) return {TakeRecord(path).value_or(CameraFile(path, global)), {}};
-  StoredCameras taken = std::move(*stored);
-  setAside.erase(stored);
-  ChangeFlag(global) = true;
-  return taken;
+  if (std::optional<StoredCameras> stored = Take(setAside, path)) {
+    ChangeFlag(global) = true;
+    return std::move(*stored);
+  }
+  std::optional<StoredCameras> record = Take(known, path);
+  return {record ? std::move(record->file) : CameraFile(path, global), {}};
 }
 
 // A fresh record, in place of any other.
 StoredCameras Read(const std::string& path, bool global) {
-  TakeRecord(path);
+  Take(known, path);
   CameraFile file(path, global);
   Cameras cameras = file.LoadCamerasFromFile();
   for (const Camera& camera : cameras) arrivedIn[camera.serial] = path;
@@ -211,7 +233,7 @@ StoredCameras Read(const std::string& path, bool global) {
 }
 
 StoredCameras SetAsideOrRead(const std::string& path, bool global) {
-  if (FindSetAside(path) == setAside.end()) return Read(path, global);
+  if (!Find(setAside, path)) return Read(path, global);
   StoredCameras stored = TakeOver(path, global);
   ScaleGlobalCamerasToAircraft(stored.cameras);
   return stored;
@@ -219,7 +241,7 @@ StoredCameras SetAsideOrRead(const std::string& path, bool global) {
 
 void LeaveAircraftFile() {
   SaveCameraFiles();
-  SetAsideIfNeeded(aircraft.file, aircraft.cameras);
+  SetAsideOrKnow(aircraft.file, aircraft.cameras);
   aircraft = {};
 }
 
@@ -237,12 +259,13 @@ void SaveCameraFiles() {
   if (HoldsCameraOf(globalFile, aircraft.file)) SaveIfChanged(aircraft.file);
   SaveIfChanged(globalFile);
   SaveIfChanged(aircraft.file);
+  SetAsideKnownFilesThatHoldOthers();
   SaveSetAside();
 }
 
 void LoadCameraFiles(const std::string& aircraftPath) {
   LeaveAircraftFile();
-  SetAsideIfNeeded(globalFile, {});
+  SetAsideOrKnow(globalFile, {});
 
   StoredCameras own = SetAsideOrRead(aircraftPath, /*global*/ false);
   StoredCameras global = SetAsideOrRead(GlobalCameraFile, /*global*/ true);
@@ -260,7 +283,7 @@ void CloseCameraFiles() {
   CameraList.clear();
   aircraft = {};
   setAside.clear();
-  otherRecords.clear();
+  known.clear();
   arrivedIn.clear();
 }
 
@@ -271,9 +294,11 @@ Cameras PeekAircraftCameras(const std::string& path) {
                          [](const Camera& camera) { return !camera.global; });
     return cameras;
   }
-  if (const auto stored = FindSetAside(path); stored != setAside.end()) return stored->cameras;
+  // Read anew, a known file would forget a camera that it has to give up.
+  SetAsideKnownFilesThatHoldOthers();
+  if (const StoredCameras* stored = Find(setAside, path)) return stored->cameras;
   StoredCameras read = Read(path, /*global*/ false);
-  KeepRecord(std::move(read.file));
+  Know(read);
   return read.cameras;
 }
 
@@ -286,20 +311,21 @@ void ResumeAircraftFile(const std::string& path) {
 
 void JoinAircraftFile(const std::string& path, const std::string& peekedFrom, Cameras& cameras) {
   LeaveAircraftFile();
-  // A camera that stays set aside with the file that it was peeked from belongs to it, so the one that joins
-  // this file is a copy.
-  if (const auto origin = FindSetAside(peekedFrom); origin != setAside.end()) {
-    for (Camera& camera : cameras) {
-      if (!camera.global &&
-          std::ranges::find(origin->cameras, camera.serial, &Camera::serial) != origin->cameras.end()) {
-        camera.TakeNewSerial();
-      }
-    }
+  // A camera that stays with the file that it was peeked from belongs to it, so the one that joins this file
+  // is a copy.
+  const StoredCameras* origin = Find(setAside, peekedFrom);
+  if (!origin) origin = Find(known, peekedFrom);
+  for (Camera& camera : cameras) {
+    if (origin && !camera.global && HasCamera(origin->cameras, camera.serial)) camera.TakeNewSerial();
   }
-  // What the file holds stays in it: with the cameras that were set aside with it, or else as it stands.
-  const bool wasSetAside = FindSetAside(path) != setAside.end();
-  aircraft = TakeOver(path, /*global*/ false);
-  if (!wasSetAside) aircraft.file = CameraFile(path, /*global*/ false);
+  // What the file holds stays in it: with the cameras that were set aside with it, or else as it stands, but
+  // for those of the cameras to be listed, which go where they belong now.
+  if (Find(setAside, path)) {
+    aircraft = TakeOver(path, /*global*/ false);
+  } else {
+    aircraft.file = TakeOver(path, /*global*/ false).file;
+    aircraft.file.LetGoOfAllBut(cameras);
+  }
 }
 
 }
