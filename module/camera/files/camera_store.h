@@ -27,8 +27,8 @@ void LoadCameraFiles(const std::string& aircraftFile);
 void CloseCameraFiles();
 
 // The aircraft cameras of that file as the store has them now: the list's for the file in use, those set
-// aside with it, with their unsaved edits, or else those that it holds. They keep the serials by which the
-// store knows them when they come back.
+// aside with it, with their unsaved edits, or else those that it holds, read anew. They keep the serials by
+// which the store knows them when they come back.
 Cameras PeekAircraftCameras(const std::string& path);
 
 // These two save, and then give the aircraft cameras of the list the file at that path. The first is for
