@@ -1,27 +1,66 @@
-# Read by CTest at each run. Asking the programs for their cases would start Wine once for each of them, so
-# the names are taken from the sources, and a case is chosen by its place in its file.
+# Read by CTest at each run, in the Wine that scripts/test starts. Each test program says which cases it
+# holds, under their whole names, and is asked again only once it has been built anew
+# (scripts/lib/list-cases), so that Wine starts for it once and not at every run. A case is chosen by its file
+# and its name, not by its place, and scripts/lib/run-case passes it only where the program's record shows
+# that it ran to its end. Names read from the sources with a pattern would come out cut short where they are
+# made of several literals, and a step after each build would need Wine on every machine that builds.
 
-function(add_test_cases root file program)
-  file(READ "${root}/tests/${file}" text)
-  string(REGEX REPLACE "[][;]" "" text "${text}")
-  string(REGEX MATCHALL "\nTEST_CASE[^{]*" cases "${text}")
-  string(REPLACE "_test.cpp" "" topic ${file})
-
-  set(place 0)
-  foreach(case ${cases})
-    math(EXPR place "${place} + 1")
-    string(REGEX MATCH "\"([^\"]*)\"" quoted "${case}")
-    set(name "${topic}: ${CMAKE_MATCH_1}")
-    add_test("${name}" "${root}/scripts/lib/simulate" "${program}"
-             --source-file=*/${file} --order-by=file --first=${place} --last=${place} --no-intro)
-    # A place that chose no case must not pass.
-    set_tests_properties("${name}" PROPERTIES TIMEOUT 240 FAIL_REGULAR_EXPRESSION "test cases: +0 ")
-    # These run for as long as they are told to, and notice a hang themselves.
-    if(topic MATCHES "^endurance/")
-      set_tests_properties("${name}" PROPERTIES TIMEOUT 0 LABELS endurance)
-    endif()
-    if(case MATCHES "NeedsDesktop")
-      set_tests_properties("${name}" PROPERTIES RUN_SERIAL TRUE)
+# add_test_cases(ROOT PROGRAM...): a program has no cases until it is built. Not every run builds them all:
+# scripts/test builds only the endurance tests in the checked build, unless it is asked for more.
+function(add_test_cases root)
+  set(programs)
+  foreach(program ${ARGN})
+    if(EXISTS "${program}")
+      list(APPEND programs "${program}")
     endif()
   endforeach()
+
+  execute_process(COMMAND "${root}/scripts/lib/list-cases" ${programs} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "The test programs could not say which cases they hold")
+  endif()
+
+  foreach(program ${programs})
+    # Line by line, since a name may hold what a CMake list takes apart.
+    file(READ "${program}.cases" cases)
+    string(APPEND cases "\n")
+    string(FIND "${cases}" "\n" end)
+    while(end GREATER -1)
+      string(SUBSTRING "${cases}" 0 ${end} line)
+      math(EXPR end "${end} + 1")
+      string(SUBSTRING "${cases}" ${end} -1 cases)
+      if(NOT line STREQUAL "")
+        add_test_case("${root}" "${program}" "${line}")
+      endif()
+      string(FIND "${cases}" "\n" end)
+    endwhile()
+  endforeach()
+endfunction()
+
+function(add_test_case root program line)
+  string(LENGTH "${root}/tests/" length)
+  if(NOT line MATCHES "^([^\t]+)\t([^\t]*)\t([^\t]+)$")
+    message(FATAL_ERROR "${program} lists a case as \"${line}\"")
+  endif()
+  set(file "${CMAKE_MATCH_1}")
+  set(suite "${CMAKE_MATCH_2}")
+  set(case "${CMAKE_MATCH_3}")
+  string(SUBSTRING "${file}" 0 ${length} folder)
+  if(NOT folder STREQUAL "${root}/tests/" OR NOT file MATCHES "_test\\.cpp$")
+    message(FATAL_ERROR "${program} has a case outside a test file, in ${file}")
+  endif()
+  string(SUBSTRING "${file}" ${length} -1 topic)
+  string(REGEX REPLACE "_test\\.cpp$" "" topic "${topic}")
+
+  set(name "${topic}: ${case}")
+  add_test("${name}" "${root}/scripts/lib/run-case" "${program}" "${file}" "${case}")
+  set_tests_properties("${name}" PROPERTIES TIMEOUT 240)
+  # These run for as long as they are told to, and notice a hang themselves.
+  if(topic MATCHES "^endurance/")
+    set_tests_properties("${name}" PROPERTIES TIMEOUT 0 LABELS endurance)
+  endif()
+  # See NeedsDesktop() in tests/support/testing.h.
+  if(suite STREQUAL "desktop")
+    set_tests_properties("${name}" PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endfunction()

@@ -18,6 +18,11 @@ bool WriteNewFile(const std::wstring& path, std::string_view content, Flush flus
          written == content.size() && (flush == Flush::No || FlushFileBuffers(file.get()));
 }
 
+bool IsMarkedReadOnly(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 // A backup that cannot be made does not stop the save: the file itself is never at risk.
 void BackUp(const std::wstring& path) {
   if (const auto previous = ReadWholeFile(path)) ReplaceWholeFile(path + L".bak", *previous);
@@ -83,7 +88,8 @@ bool ReplaceWholeFile(const std::string& path, std::string_view content, Backup 
 }
 
 bool ReplaceWholeFile(const std::wstring& path, std::string_view content, Backup backup) {
-  if (path.empty()) return false;
+  // Windows refuses to move a file over one that is marked read-only, and Wine does not.
+  if (path.empty() || IsMarkedReadOnly(path)) return false;
   const std::wstring beside = path + L".new";
   if (WriteNewFile(beside, content, Flush::ToDisk)) {
     if (backup == Backup::KeepAsBak) BackUp(path);

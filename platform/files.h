@@ -31,7 +31,7 @@ std::optional<std::string> ReadFileOrEmpty(const std::wstring& path);
 enum class Backup { None, KeepAsBak };
 
 // Writes the content beside the file and then moves it over the file, so that whatever happens the path
-// holds the old content or the new. False means that it still holds the old.
+// holds the old content or the new. False means that it still holds the old, as for a file marked read-only.
 bool ReplaceWholeFile(const std::string& path, std::string_view content, Backup backup = Backup::None);
 bool ReplaceWholeFile(const std::wstring& path, std::string_view content, Backup backup = Backup::None);
 

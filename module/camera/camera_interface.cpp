@@ -103,12 +103,12 @@ class Interface final : public Gyrovane {
   }
 
   const char* GetAlias() override {
-    alias_ = Guarded(GetCameraSetAlias);
+    alias_ = Guarded(LinkedCameraSet);
     return alias_.c_str();
   }
 
   void ClearAlias() override {
-    Guarded([] { RelinkLoadedCameras({}, PeekAircraftCameras(EffectiveCameraFile).file, CameraList); });
+    Guarded([] { RelinkLoadedCameras({}, EffectiveCameraFile, CameraList); });
   }
 
   const std::vector<std::string>* ListCameraSets() override {

@@ -30,12 +30,13 @@ choose_loader() {
 make_prefix() {
   echo "Preparing Wine in build/wine"
   rm -rf "$WINEPREFIX"
-  "$WINE32_LOADER" wineboot -i >/dev/null 2>&1
+  "$WINE32_LOADER" wineboot -i </dev/null >/dev/null 2>&1
   # GDI+ takes Tahoma for its generic sans-serif family and has none without it.
   ln -sf /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
   local font
   for font in 'Lucida Console=Liberation Mono' 'Arial=Liberation Sans'; do
-    "$WINE32_LOADER" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%=*}" /d "${font#*=}" /f >/dev/null
+    "$WINE32_LOADER" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%=*}" /d "${font#*=}" /f \
+      </dev/null >/dev/null 2>&1
   done
   "$wine_server" -w
   touch "$wine_state/ready"
@@ -82,7 +83,11 @@ start_wine() {
   choose_loader
   [[ -e $wine_state/ready ]] || make_prefix
 
-  "$wine_server" -p
+  # The server outlives a run that is killed outright, and a reader of the run's output would wait for it
+  # while it held any of the run's streams. Of those it keeps only the error output, which a Wine program that
+  # starts it hands on too: every Wine program here writes its errors to /dev/null or, through simulate, to a
+  # file.
+  "$wine_server" -p </dev/null >/dev/null 2>&1
   # Wine's services start with the first program; those that run side by side should find them ready.
   "$WINE32_LOADER" wineboot >/dev/null 2>&1 </dev/null
 }

@@ -28,6 +28,9 @@ TEST_CASE_FIXTURE(standin::Folders, "a file that cannot be replaced stays whole"
     otherProgram.reset(
         CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
   }
+  // Windows would not replace it either, and the pilot's mark stays.
+  SUBCASE("the pilot marked it read-only") { SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY); }
   CHECK_FALSE(ReplaceWholeFile(path, "new", Backup::KeepAsBak));
   CHECK(FileContent(path) == "old");
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }

@@ -8,6 +8,7 @@
 #include "module/camera/files/aliases.h"
 #include "module/camera/model/camera_list.h"
 #include "module/camera/model/camera_types.h"
+#include "module/camera/sets/camera_sets.h"
 #include "module/camera/sets/shortcut_owners.h"
 
 namespace camera {
@@ -107,7 +108,7 @@ void ConfigurationDialog::OnCameraChosen() { ShowCameraInDialog(Send(IDC_CAMERAS
 void ConfigurationDialog::FillAircraftLinkCombo() {
   SendText(IDC_LINK, CB_ADDSTRING, "<Self>");
   for (const std::string& set : ListCameraSets()) SendText(IDC_LINK, CB_ADDSTRING, set);
-  if (const std::string alias = GetCameraSetAlias(); !alias.empty()) {
+  if (const std::string alias = LinkedCameraSet(); !alias.empty()) {
     linkIndex_ = SendText(IDC_LINK, CB_FINDSTRINGEXACT, alias);
     // A linked folder that has no cameras (any more) is no camera set. Were "<Self>" shown for it, OK would
     // cut the link unasked, and the aircraft's own cameras could not be brought into the list.

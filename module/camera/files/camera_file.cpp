@@ -129,6 +129,22 @@ bool CameraFile::WriteCameraFile(const Cameras& cameras) {
   return true;
 }
 
+namespace {
+
+bool IsAmong(const Cameras& cameras, uint32_t serial) {
+  return std::ranges::find(cameras, serial, &Camera::serial) != cameras.end();
+}
+
+}
+
+void CameraFile::LetGo(const Cameras& cameras) {
+  std::erase_if(held_, [&](const Held& held) { return IsAmong(cameras, held.serial); });
+}
+
+void CameraFile::LetGoOfAllBut(const Cameras& cameras) {
+  std::erase_if(held_, [&](const Held& held) { return !IsAmong(cameras, held.serial); });
+}
+
 const CameraFile::Held* CameraFile::Find(const Camera& camera) const {
   const auto held = std::ranges::find(held_, camera.serial, &Held::serial);
   return held == held_.end() ? nullptr : &*held;

@@ -24,6 +24,10 @@ class CameraFile {
   // The previous content goes to a file that ends in ".bak". False means that the file is as it was.
   bool WriteCameraFile(const Cameras& cameras);
 
+  // Forget their sections, or those of all others, which a rewrite then keeps as they stand.
+  void LetGo(const Cameras& cameras);
+  void LetGoOfAllBut(const Cameras& cameras);
+
  private:
   struct Held {
     uint32_t serial;

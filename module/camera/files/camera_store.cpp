@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "module/camera/model/camera_list.h"
 #include "platform/text.h"
@@ -14,12 +15,27 @@ bool AircraftCameraFileChanged = false;
 
 namespace {
 
+// How no camera is ever in no file. Every camera in memory belongs to one file: a camera of the list to the
+// global file or to the aircraft file in use, as its global flag says, and any other to the file that it is
+// set aside with. A camera is between two files while one of them holds it and it belongs to the other.
+// - A file writes the cameras that belong to it, and gives up all others but one kind: a camera that belongs
+//   to a file that does not hold it yet stays where it last arrived, the last file that held it while it
+//   belonged to that file.
+// - A file that the list does not use is set aside with its cameras while it has changes that it could not
+//   write, or while a camera is between it and another. Every save writes it until neither is so.
+// - A file in use that another set joins keeps its former cameras set aside with it in the same way.
+// - The store has one record of each file that it has read or written, with the cameras that the file holds,
+//   so a camera that it has handed out is known when it comes back.
+struct StoredCameras {
+  CameraFile file;
+  Cameras cameras;
+};
+
 bool loaded = false;
 CameraFile globalFile;
-CameraFile aircraftFile;
-
-// The cameras of files that could not be written before the list went on to others.
-std::vector<StoredCameras> setAside;
+StoredCameras aircraft;
+std::vector<StoredCameras> setAside;  // other aircraft files
+std::vector<StoredCameras> known;     // the rest, whose cameras are in no list
 
 // The file where each camera last arrived: the last file that held it while it belonged there.
 std::map<uint32_t, std::string> arrivedIn;
@@ -30,31 +46,37 @@ bool IsAt(const CameraFile& file, const std::string& path) {
   return platform::EqualsNoCase(file.Path(), path);
 }
 
-auto FindSetAside(const std::string& path) {
-  return std::ranges::find_if(setAside, [&](const StoredCameras& stored) { return IsAt(stored.file, path); });
+bool IsSame(const CameraFile& file, const CameraFile& other) { return IsAt(file, other.Path()); }
+
+bool HasCamera(const Cameras& cameras, uint32_t serial) {
+  return std::ranges::find(cameras, serial, &Camera::serial) != cameras.end();
 }
 
-// Every camera in memory belongs to one file: a camera of the list to the global file or to the aircraft file
-// in use, as its global flag says, and a set-aside camera to the file that it was set aside with. A camera
-// that the pilot sends to another file is on its way until that file Holds it, and it is never in no file:
-// - A file writes the cameras that belong to it. A camera on its way stays in the file where it last arrived,
-//   while that Holds it, and every other file gives it up.
-// - A file that holds a camera of another stays changed, so that every save tries again to give it up.
-// - A file that is changed when the list goes on to other files is set aside with the cameras that belong to
-//   it, and so is one that another file holds a camera of. Every save tries it again, until no camera is
-//   between it and another; when the list comes back to that file, it takes those cameras back (Use). So
-//   neither file of a camera between two is read anew, and the camera keeps its serial, by which Holds knows
-//   it.
-// Only aircraft files stay set aside, since every list uses the global file; the global file goes on to the
-// next list as it is.
+StoredCameras* Find(std::vector<StoredCameras>& files, const std::string& path) {
+  const auto found =
+      std::ranges::find_if(files, [&](const StoredCameras& stored) { return IsAt(stored.file, path); });
+  return found == files.end() ? nullptr : &*found;
+}
 
-const CameraFile& FileOf(const Camera& camera) { return camera.global ? globalFile : aircraftFile; }
+std::optional<StoredCameras> Take(std::vector<StoredCameras>& files, const std::string& path) {
+  StoredCameras* const found = Find(files, path);
+  if (!found) return std::nullopt;
+  StoredCameras file = std::move(*found);
+  files.erase(files.begin() + (found - files.data()));
+  return file;
+}
 
-bool IsSame(const CameraFile& file, const CameraFile& other) { return IsAt(file, other.Path()); }
+void Know(StoredCameras file) {
+  Take(known, file.file.Path());
+  known.push_back(std::move(file));
+}
+
+const CameraFile& FileOf(const Camera& camera) { return camera.global ? globalFile : aircraft.file; }
 
 // Calls visit(camera, the file that it belongs to) for every camera in memory.
 void ForEachCamera(auto visit) {
   for (const Camera& camera : CameraList) visit(camera, FileOf(camera));
+  for (const Camera& camera : aircraft.cameras) visit(camera, aircraft.file);
   for (const StoredCameras& stored : setAside) {
     for (const Camera& camera : stored.cameras) visit(camera, stored.file);
   }
@@ -64,6 +86,10 @@ bool AnyCamera(auto test) {
   bool any = false;
   ForEachCamera([&](const Camera& camera, const CameraFile& to) { any = any || test(camera, to); });
   return any;
+}
+
+bool IsInMemory(uint32_t serial) {
+  return AnyCamera([&](const Camera& camera, const CameraFile&) { return camera.serial == serial; });
 }
 
 // `from` holds a camera that belongs to `to`.
@@ -81,27 +107,27 @@ bool IsBetween(const CameraFile& file) {
   const auto anotherHolds = [&](const CameraFile& other) {
     return !IsSame(other, file) && HoldsCameraOf(other, file);
   };
-  return HoldsCameraOfAnother(file) || anotherHolds(globalFile) || anotherHolds(aircraftFile) ||
+  return HoldsCameraOfAnother(file) || anotherHolds(globalFile) || anotherHolds(aircraft.file) ||
          std::ranges::any_of(setAside, anotherHolds, &StoredCameras::file);
 }
 
-// The camera is on its way to `to`, and this is the file where it last arrived.
+// The camera belongs to `to`, which does not hold it yet, and it last arrived in this file.
 bool Keeps(const CameraFile& file, const Camera& camera, const CameraFile& to) {
   const auto arrived = arrivedIn.find(camera.serial);
   return !to.Holds(camera) && file.Holds(camera) && arrived != arrivedIn.end() && IsAt(file, arrived->second);
 }
 
-// Each once: a set-aside file's own cameras first, and then in the order of the list.
+// Each once: a set-aside file's own cameras first, and then in the order of ForEachCamera.
 Cameras CamerasFor(const CameraFile& file) {
   Cameras cameras;
   const auto take = [&](const Camera& camera, const CameraFile& to) {
     if (!IsSame(file, to) && !Keeps(file, camera, to)) return;
-    if (std::ranges::find(cameras, camera.serial, &Camera::serial) != cameras.end()) return;
+    if (HasCamera(cameras, camera.serial)) return;
     Camera& copy = cameras.emplace_back(camera);
     copy.global = file.IsGlobal();
     copy.active = copy.lastUsed = false;
   };
-  if (const auto stored = FindSetAside(file.Path()); stored != setAside.end()) {
+  if (const StoredCameras* stored = Find(setAside, file.Path())) {
     for (const Camera& camera : stored->cameras) take(camera, stored->file);
   }
   ForEachCamera(take);
@@ -129,16 +155,45 @@ bool Write(CameraFile& file) {
   return true;
 }
 
+// They stay in the file as they were written, and the list no longer needs them.
+void LetGoOfFormerCameras() {
+  if (aircraft.cameras.empty() || IsBetween(aircraft.file)) return;
+  aircraft.file.LetGo(aircraft.cameras);
+  aircraft.cameras.clear();
+}
+
+// So that every save tries again.
+bool StaysChanged(const CameraFile& file) {
+  return HoldsCameraOfAnother(file) || (IsSame(file, aircraft.file) && !aircraft.cameras.empty());
+}
+
 void SaveIfChanged(CameraFile& file) {
   bool& changed = ChangeFlag(file.IsGlobal());
-  if (changed && Write(file)) changed = HoldsCameraOfAnother(file);
+  if (!changed || !Write(file)) return;
+  if (IsSame(file, aircraft.file)) LetGoOfFormerCameras();
+  changed = StaysChanged(file);
+}
+
+// A known file may hold a camera that the pilot has sent elsewhere, in an editor that showed that file's set
+// and then another. It must give that camera up.
+void SetAsideKnownFilesThatHoldOthers() {
+  for (size_t i = 0; i < known.size();) {
+    if (!HoldsCameraOfAnother(known[i].file)) {
+      ++i;
+      continue;
+    }
+    StoredCameras file = std::move(known[i]);
+    known.erase(known.begin() + i);
+    std::erase_if(file.cameras, [](const Camera& camera) { return IsInMemory(camera.serial); });
+    setAside.push_back(std::move(file));
+  }
 }
 
 // A set-aside file is done once it is written and no camera is between it and another.
 void SaveSetAside() {
   for (size_t i = 0; i < setAside.size();) {
-    CameraFile& file = setAside[i].file;
-    if (Write(file) && !IsBetween(file)) {
+    if (Write(setAside[i].file) && !IsBetween(setAside[i].file)) {
+      Know(std::move(setAside[i]));
       setAside.erase(setAside.begin() + i);
     } else {
       ++i;
@@ -146,35 +201,48 @@ void SaveSetAside() {
   }
 }
 
-void SetAsideIfNeeded(const CameraFile& file) {
+void SetAsideOrKnow(const CameraFile& file, const Cameras& formerCameras) {
   bool& changed = ChangeFlag(file.IsGlobal());
-  if (loaded && (changed || IsBetween(file))) setAside.push_back({file, OwnCameras(file)});
+  StoredCameras leaving{file, OwnCameras(file)};
+  std::ranges::copy(formerCameras, std::back_inserter(leaving.cameras));
+  if (loaded && (changed || IsBetween(file))) {
+    setAside.push_back(std::move(leaving));
+  } else if (loaded) {
+    Know(std::move(leaving));
+  }
   changed = false;
 }
 
-StoredCameras SetAsideOrRead(const std::string& path, bool global) {
-  if (const auto stored = FindSetAside(path); stored != setAside.end()) {
-    ScaleGlobalCamerasToAircraft(stored->cameras);
-    return *stored;
+// What was set aside with that file, and the duty to save it; or else its record alone, or a new one.
+StoredCameras TakeOver(const std::string& path, bool global) {
+  if (std::optional<StoredCameras> stored = Take(setAside, path)) {
+    ChangeFlag(global) = true;
+    return std::move(*stored);
   }
+  std::optional<StoredCameras> record = Take(known, path);
+  return {record ? std::move(record->file) : CameraFile(path, global), {}};
+}
+
+// A fresh record, in place of any other.
+StoredCameras Read(const std::string& path, bool global) {
+  Take(known, path);
   CameraFile file(path, global);
   Cameras cameras = file.LoadCamerasFromFile();
   for (const Camera& camera : cameras) arrivedIn[camera.serial] = path;
   return {std::move(file), std::move(cameras)};
 }
 
-// The list takes over whatever was set aside for the file, and with it the duty to save.
-void Use(CameraFile file) {
-  if (const auto stored = FindSetAside(file.Path()); stored != setAside.end()) {
-    setAside.erase(stored);
-    ChangeFlag(file.IsGlobal()) = true;
-  }
-  (file.IsGlobal() ? globalFile : aircraftFile) = std::move(file);
+StoredCameras SetAsideOrRead(const std::string& path, bool global) {
+  if (!Find(setAside, path)) return Read(path, global);
+  StoredCameras stored = TakeOver(path, global);
+  ScaleGlobalCamerasToAircraft(stored.cameras);
+  return stored;
 }
 
 void LeaveAircraftFile() {
   SaveCameraFiles();
-  SetAsideIfNeeded(aircraftFile);
+  SetAsideOrKnow(aircraft.file, aircraft.cameras);
+  aircraft = {};
 }
 
 }
@@ -188,15 +256,16 @@ void SaveCameraFiles() {
   // The file that receives a camera goes first. Set-aside files may receive from the files in use or give to
   // them, so they go both before and after; a file whose content stays the same is not written again.
   SaveSetAside();
-  if (HoldsCameraOf(globalFile, aircraftFile)) SaveIfChanged(aircraftFile);
+  if (HoldsCameraOf(globalFile, aircraft.file)) SaveIfChanged(aircraft.file);
   SaveIfChanged(globalFile);
-  SaveIfChanged(aircraftFile);
+  SaveIfChanged(aircraft.file);
+  SetAsideKnownFilesThatHoldOthers();
   SaveSetAside();
 }
 
 void LoadCameraFiles(const std::string& aircraftPath) {
   LeaveAircraftFile();
-  SetAsideIfNeeded(globalFile);
+  SetAsideOrKnow(globalFile, {});
 
   StoredCameras own = SetAsideOrRead(aircraftPath, /*global*/ false);
   StoredCameras global = SetAsideOrRead(GlobalCameraFile, /*global*/ true);
@@ -204,42 +273,58 @@ void LoadCameraFiles(const std::string& aircraftPath) {
 
   // Nothing from here on can fail, so the files never meet a list that is not theirs.
   CameraList = std::move(own.cameras);
-  Use(std::move(own.file));
-  Use(std::move(global.file));
+  aircraft.file = std::move(own.file);
+  globalFile = std::move(global.file);
   loaded = true;
 }
 
 void CloseCameraFiles() {
   loaded = false;
   CameraList.clear();
+  aircraft = {};
   setAside.clear();
+  known.clear();
   arrivedIn.clear();
 }
 
-StoredCameras PeekAircraftCameras(const std::string& path) {
-  if (!IsAt(aircraftFile, path)) return SetAsideOrRead(path, /*global*/ false);
-  Cameras cameras = CameraList;
-  std::erase_if(cameras, [](const Camera& camera) { return camera.global; });
-  return {aircraftFile, std::move(cameras)};
+Cameras PeekAircraftCameras(const std::string& path) {
+  if (IsAt(aircraft.file, path)) {
+    Cameras cameras;
+    std::ranges::copy_if(CameraList, std::back_inserter(cameras),
+                         [](const Camera& camera) { return !camera.global; });
+    return cameras;
+  }
+  // Read anew, a known file would forget a camera that it has to give up.
+  SetAsideKnownFilesThatHoldOthers();
+  if (const StoredCameras* stored = Find(setAside, path)) return stored->cameras;
+  StoredCameras read = Read(path, /*global*/ false);
+  Know(read);
+  return read.cameras;
 }
 
-void ResumeAircraftFile(const CameraFile& peeked) {
-  if (IsAt(aircraftFile, peeked.Path())) return;
+void ResumeAircraftFile(const std::string& path) {
+  if (IsAt(aircraft.file, path)) return;
   LeaveAircraftFile();
-  Use(peeked);
+  // The list brings back every camera that was set aside with the file.
+  aircraft.file = TakeOver(path, /*global*/ false).file;
 }
 
-void JoinAircraftFile(const std::string& path, const CameraFile& origin, Cameras& cameras) {
+void JoinAircraftFile(const std::string& path, const std::string& peekedFrom, Cameras& cameras) {
   LeaveAircraftFile();
-  aircraftFile = CameraFile(path, /*global*/ false);
-  // A camera that stays set aside with the origin belongs to it, so the one that joins this file is a copy.
-  const auto stored = FindSetAside(origin.Path());
-  if (stored == setAside.end()) return;
+  // A camera that stays with the file that it was peeked from belongs to it, so the one that joins this file
+  // is a copy.
+  const StoredCameras* origin = Find(setAside, peekedFrom);
+  if (!origin) origin = Find(known, peekedFrom);
   for (Camera& camera : cameras) {
-    if (!camera.global &&
-        std::ranges::find(stored->cameras, camera.serial, &Camera::serial) != stored->cameras.end()) {
-      camera.TakeNewSerial();
-    }
+    if (origin && !camera.global && HasCamera(origin->cameras, camera.serial)) camera.TakeNewSerial();
+  }
+  // What the file holds stays in it: with the cameras that were set aside with it, or else as it stands, but
+  // for those of the cameras to be listed, which go where they belong now.
+  if (Find(setAside, path)) {
+    aircraft = TakeOver(path, /*global*/ false);
+  } else {
+    aircraft.file = TakeOver(path, /*global*/ false).file;
+    aircraft.file.LetGoOfAllBut(cameras);
   }
 }
 

@@ -26,19 +26,16 @@ void LoadCameraFiles(const std::string& aircraftFile);
 // Empties CameraList without saving. No camera may be current.
 void CloseCameraFiles();
 
-struct StoredCameras {
-  CameraFile file;
-  Cameras cameras;
-};
+// The aircraft cameras of that file as the store has them now: the list's for the file in use, those set
+// aside with it, with their unsaved edits, or else those that it holds, read anew. They keep the serials by
+// which the store knows them when they come back.
+Cameras PeekAircraftCameras(const std::string& path);
 
-// The aircraft cameras that belong to that file, with their unsaved edits. Nothing changes.
-StoredCameras PeekAircraftCameras(const std::string& path);
-
-// These two save, and then give the aircraft cameras of the list another file. The first is for cameras that
-// were peeked from it and are to replace what it had. With the second, the aircraft cameras of `cameras`, the
-// list to be, join what it has; those that the origin, the file that they were peeked from, keeps become
+// These two save, and then give the aircraft cameras of the list the file at that path. The first is for
+// cameras that were peeked from it and are to replace what it had. With the second, the aircraft cameras of
+// `cameras`, the list to be, join what it has; those that the file that they were peeked from keeps become
 // copies.
-void ResumeAircraftFile(const CameraFile& peeked);
-void JoinAircraftFile(const std::string& path, const CameraFile& origin, Cameras& cameras);
+void ResumeAircraftFile(const std::string& path);
+void JoinAircraftFile(const std::string& path, const std::string& peekedFrom, Cameras& cameras);
 
 }

@@ -18,8 +18,7 @@ Camera* FindIn(Cameras& list, const Camera& camera) {
 
 }
 
-CameraSetDraft::CameraSetDraft()
-    : EditCameraList(CameraList), aircraftFile_(PeekAircraftCameras(EffectiveCameraFile).file) {}
+CameraSetDraft::CameraSetDraft() : EditCameraList(CameraList), shownFile_(EffectiveCameraFile) {}
 
 void CameraSetDraft::ShowSetOf(std::string_view folder) {
   // The edits of the set that goes are dropped. A camera that was moved into it goes back to the global ones.
@@ -29,9 +28,8 @@ void CameraSetDraft::ShowSetOf(std::string_view folder) {
   }
   std::erase_if(EditCameraList, [](const Camera& camera) { return !camera.global; });
 
-  StoredCameras set = PeekAircraftCameras(CameraFilePathForFolder(folder));
-  aircraftFile_ = std::move(set.file);
-  for (Camera& camera : set.cameras) {
+  shownFile_ = CameraFilePathForFolder(folder);
+  for (Camera& camera : PeekAircraftCameras(shownFile_)) {
     if (!FindIn(EditCameraList, camera)) EditCameraList.push_back(std::move(camera));
   }
   PutAircraftCamerasFirst(EditCameraList);
@@ -46,7 +44,7 @@ void CameraSetDraft::ApplyCameraListEdits(std::string_view alias, int32_t select
   PutAircraftCamerasFirst(edited);
 
   DeactivateCameras();
-  RelinkLoadedCameras(alias, aircraftFile_, edited);
+  RelinkLoadedCameras(alias, shownFile_, edited);
   CameraList = std::move(edited);
   MarkBothFilesChanged();
   StartUpPending = true;

@@ -1,14 +1,16 @@
 // A working copy of the cameras, for an editor that changes nothing until it is confirmed.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "module/camera/files/camera_file.h"
+#include "shared/camera_records.h"
 
 namespace camera {
 
-// It knows which sections its cameras were read from. Loading the set again and overwriting the list would
-// not do: a roaming camera that has come into range meanwhile would be taken for one that the pilot deleted.
+// It names the file that its aircraft cameras come from, and the camera store knows them by the sections of
+// that file when they come back. Loading the set again and overwriting the list would not do: a roaming
+// camera that has come into range meanwhile would be taken for one that the pilot deleted.
 class CameraSetDraft {
  public:
   // A copy of CameraList.
@@ -25,7 +27,7 @@ class CameraSetDraft {
   Cameras EditCameraList;
 
  private:
-  CameraFile aircraftFile_;
+  std::string shownFile_;  // where the aircraft cameras of the list come from
 };
 
 }

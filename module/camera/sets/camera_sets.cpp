@@ -20,32 +20,41 @@ namespace {
 
 bool IsLoaded() { return !EffectiveCameraFile.empty(); }
 
+void UseCameraSet(std::string_view folder) {
+  StartUpPending = true;
+  EffectiveCameraFile = FollowAlias(folder);
+  RebuildCameraSet(/*keepList*/ false);
+}
+
 }
 
 std::string EffectiveCameraFile;
 bool StartUpPending = false;
 
 void LoadAircraftCameraSet(std::string_view path) {
-  StartUpPending = true;
   OwnCameraFile = platform::FolderOf(path) + kCameraFileName;
-  EffectiveCameraFile = FollowAlias(GetCameraSetAlias());
-  RebuildCameraSet(/*keepList*/ false);
+  UseCameraSet(GetCameraSetAlias());
+}
+
+std::string LinkedCameraSet() {
+  const bool own = platform::EqualsNoCase(EffectiveCameraFile, OwnCameraFile);
+  return own ? "" : platform::FolderNameOf(EffectiveCameraFile);
 }
 
 void SetCameraSetAlias(std::string_view folder) {
   if (!IsLoaded()) return;
   WriteCameraSetAlias(folder);
-  LoadAircraftCameraSet(OwnCameraFile);
+  UseCameraSet(folder);
 }
 
-void RelinkLoadedCameras(std::string_view folder, const CameraFile& origin, Cameras& cameras) {
+void RelinkLoadedCameras(std::string_view folder, std::string peekedFrom, Cameras& cameras) {
   if (!IsLoaded()) return;
   WriteCameraSetAlias(folder);
   EffectiveCameraFile = FollowAlias(folder);
-  if (platform::EqualsNoCase(EffectiveCameraFile, origin.Path())) {
-    ResumeAircraftFile(origin);
+  if (platform::EqualsNoCase(EffectiveCameraFile, peekedFrom)) {
+    ResumeAircraftFile(peekedFrom);
   } else {
-    JoinAircraftFile(EffectiveCameraFile, origin, cameras);
+    JoinAircraftFile(EffectiveCameraFile, peekedFrom, cameras);
   }
   AircraftCameraFileChanged = true;
 }

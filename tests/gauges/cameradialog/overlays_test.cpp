@@ -78,6 +78,22 @@ TEST_CASE_FIXTURE(Overlays, "another aircraft's cameras are linked, and unlinked
   CHECK(CameraNames() == Names{"Pilot", "Pilot (Clone)", "Wing", kDefaultRoaming, kDefaultSpot});
 }
 
+TEST_CASE_FIXTURE(Overlays, "a link that the aircraft's file cannot take is shown while it holds") {
+  Start();
+  platform::UniqueHandle otherProgram = Lock(FileOf("Trainer"), FILE_SHARE_READ);
+  Click(LinkToButton);
+  ClickRow(1);
+  CHECK(Camera(0).name == "Captain");
+  CHECK(ShowsLink());
+  CHECK(IsEnabled(CloneConfigButton));
+
+  otherProgram.reset();
+  Reopen();
+  CHECK(Alias() == "");
+  CHECK_FALSE(ShowsLink());
+  CHECK(Camera(0).name == "Pilot");
+}
+
 TEST_CASE_FIXTURE(Overlays, "Clone config makes the linked cameras the aircraft's own") {
   standin::PutFile(FileOf("Trainer"), "");
   Start();

@@ -39,6 +39,26 @@ Texts NamesIn(const std::string& path) {
   return names;
 }
 
+// One step of the pilot's in the dialog: a click, the choice of an item, or a new name for the chosen row.
+struct Step {
+  int control;
+  std::string item = {};
+  std::string name = {};
+};
+
+void Take(const Dialog& dialog, const std::vector<Step>& steps) {
+  for (const auto& [control, item, name] : steps) {
+    item.empty() ? dialog.Click(control) : dialog.Choose(control, item);
+    if (!name.empty()) dialog.Write(kName, name);
+  }
+}
+
+Texts CamerasIn(const std::string& path) {
+  Texts names = NamesIn(path);
+  std::erase_if(names, [](const std::string& name) { return name.starts_with("Default"); });
+  return names;
+}
+
 // Leaves the shortcut box with the focus, so that the next click captures.
 void EnterShortcutOf(const Dialog& dialog, const std::string& camera) {
   dialog.Choose(kList, camera);
@@ -180,11 +200,6 @@ TEST_CASE_FIXTURE(Editing, "no mix of linking, cloning all and editing loses a c
   const Texts own = {"Captain", "Overhead"};
   const Texts jet = {"Jump seat", "Galley"};
   const Texts global = {"Wing", "Tower", "Chase"};
-  // A click, or the choice of an item.
-  struct Step {
-    int control;
-    std::string item = {};
-  };
   const struct {
     std::string what, aliasBefore;
     std::vector<Step> steps;
@@ -224,9 +239,16 @@ TEST_CASE_FIXTURE(Editing, "no mix of linking, cloning all and editing loses a c
        "",
        {{kList, "Captain"}, {kGlobal}, {kLink, "Jet"}},
        "Jet",
-       own,
+       {"Overhead"},
        jet,
        {"Captain", "Wing", "Tower", "Chase"}},
+      {"link, make global, back",
+       "",
+       {{kLink, "Jet"}, {kList, "Jump seat"}, {kGlobal}, {kLink, "<Self>"}},
+       "",
+       own,
+       {"Galley"},
+       {"Jump seat", "Wing", "Tower", "Chase"}},
       {"make global, there and back",
        "",
        {{kList, "Captain"}, {kGlobal}, {kLink, "Jet"}, {kLink, "<Self>"}},
@@ -243,9 +265,7 @@ TEST_CASE_FIXTURE(Editing, "no mix of linking, cloning all and editing loses a c
     PutCameras("Jet", jet);
     Launch();
     Configure([&](const Dialog& dialog) {
-      for (const auto& [control, item] : row.steps) {
-        item.empty() ? dialog.Click(control) : dialog.Choose(control, item);
-      }
+      Take(dialog, row.steps);
       dialog.Click(IDOK);
     });
     CHECK(Cameras().GetAlias() == row.alias);
@@ -291,4 +311,152 @@ TEST_CASE_FIXTURE(Editing,
   CHECK(joysticks.openDevices == 0);
   keyboard.Type("g");
   CHECK(keyboard.TakeHostKeys() == std::vector<int>{'G'});
+}
+
+TEST_CASE_FIXTURE(Editing, "an edit through the link to a set that waited for its file is made once" *
+                               NeedsDesktop()) {
+  const Texts own = {"Captain", "Overhead"};
+  const Texts global = {"Wing", "Tower", "Chase"};
+  const struct {
+    std::string what;
+    std::vector<Step> steps;
+    Texts jet, global;
+  } cases[] = {
+      {"rename", {{kList, "Galley <Copy>", "Z"}}, {"Jump seat", "Galley", "Z"}, global},
+      {"delete", {{kList, "Galley <Copy>"}, {kDelete}}, {"Jump seat", "Galley"}, global},
+      {"make global",
+       {{kList, "Galley <Copy>"}, {kGlobal}},
+       {"Jump seat", "Galley"},
+       {"Galley <Copy>", "Wing", "Tower", "Chase"}},
+      {"no edit", {}, {"Jump seat", "Galley", "Galley <Copy>"}, global},
+  };
+  for (const auto& row : cases) {
+    CAPTURE(row.what);
+    standin::PutFile(GlobalFile(), kGlobalCameras);
+    PutCameras("Trainer", own);
+    PutCameras("Jet", {"Jump seat", "Galley"});
+    LoadAircraft("Jet");
+    Launch();
+    platform::UniqueHandle otherProgram = Lock(FileOf("Jet"), FILE_SHARE_READ);
+    Configure([&](const Dialog& dialog) {
+      Take(dialog, {{kList, "Galley"}, {kClone}});
+      dialog.Click(IDOK);
+    });
+    LoadAircraft("Trainer");
+    otherProgram.reset();
+    Configure([&](const Dialog& dialog) {
+      dialog.Choose(kLink, "Jet");
+      CHECK(dialog.Items(kList) == Texts{"Jump seat", "Galley", "Galley <Copy>", "Wing", "Tower", "Chase"});
+      Take(dialog, row.steps);
+      dialog.Click(IDOK);
+    });
+    Exit();
+    CHECK(CamerasIn(FileOf("Trainer")) == own);
+    CHECK(CamerasIn(FileOf("Jet")) == row.jet);
+    CHECK(CamerasIn(GlobalFile()) == row.global);
+  }
+}
+
+TEST_CASE_FIXTURE(Editing,
+                  "a set cloned while the global file waits is listed as its file has it" * NeedsDesktop()) {
+  PutCameras("Jet", {"Jump seat", "Galley"});
+  LoadAircraft("Jet");
+  Launch();
+  platform::UniqueHandle otherProgram = Lock(GlobalFile(), FILE_SHARE_READ);
+  Configure([&](const Dialog& dialog) {
+    Take(dialog, {{kList, "Wing"}, {kGlobal}});
+    dialog.Click(IDOK);
+  });
+  Configure([&](const Dialog& dialog) {
+    Take(dialog, {{kLink, "Trainer"}, {kCloneAll}});
+    dialog.Click(IDOK);
+  });
+  const Texts jet = {"Captain", "Overhead", "Jump seat", "Galley", "Wing"};
+  CHECK(CamerasIn(FileOf("Jet")) == jet);
+  Configure([&](const Dialog& dialog) {
+    Take(dialog, {{kLink, "Trainer"}, {kList, "Captain"}, {kDelete}});
+    dialog.Click(IDOK);
+  });
+  Configure([&](const Dialog& dialog) {
+    dialog.Choose(kLink, "<Self>");
+    CHECK(dialog.Items(kList) == Texts{"Captain", "Overhead", "Jump seat", "Galley", "Wing", "Tower", "Chase",
+                                       "Default airframe camera"});
+    dialog.Click(IDCANCEL);
+  });
+  otherProgram.reset();
+  Exit();
+  CHECK(CamerasIn(FileOf("Jet")) == jet);
+  CHECK(CamerasIn(FileOf("Trainer")) == Texts{"Overhead"});
+  CHECK(CamerasIn(GlobalFile()) == Texts{"Tower", "Chase"});
+}
+
+TEST_CASE_FIXTURE(Editing, "a link that the aircraft's file cannot take holds for the flight, and is shown" *
+                               NeedsDesktop()) {
+  // How a file comes to be one that cannot be written.
+  enum class Held { ByAnotherProgram, MarkedReadOnly };
+  const struct {
+    std::string what;
+    Held held;
+    std::string aliasBefore, link;
+    std::vector<Step> edits;
+    Texts shown, jet;
+  } cases[] = {
+      {"link, the file held",
+       Held::ByAnotherProgram,
+       "",
+       "Jet",
+       {{kList, "Galley", "G2"}},
+       {"Jump seat", "G2"},
+       {"Jump seat", "G2"}},
+      {"link, the file read-only",
+       Held::MarkedReadOnly,
+       "",
+       "Jet",
+       {{kList, "Galley", "G2"}},
+       {"Jump seat", "G2"},
+       {"Jump seat", "G2"}},
+      {"unlink, the file held",
+       Held::ByAnotherProgram,
+       "Jet",
+       "",
+       {},
+       {"Captain", "Overhead"},
+       {"Jump seat", "Galley"}},
+  };
+  for (const auto& row : cases) {
+    CAPTURE(row.what);
+    standin::PutFile(GlobalFile(), kGlobalCameras);
+    PutCameras("Trainer", {"Captain", "Overhead"}, "Alias=" + row.aliasBefore);
+    PutCameras("Jet", {"Jump seat", "Galley"});
+    Launch();
+    platform::UniqueHandle otherProgram;
+    if (row.held == Held::ByAnotherProgram) otherProgram = Lock(FileOf("Trainer"), FILE_SHARE_READ);
+    if (row.held == Held::MarkedReadOnly)
+      SetFileAttributesA(FileOf("Trainer").c_str(), FILE_ATTRIBUTE_READONLY);
+
+    Configure([&](const Dialog& dialog) {
+      dialog.Choose(kLink, row.link.empty() ? "<Self>" : row.link);
+      Take(dialog, row.edits);
+      dialog.Click(IDOK);
+    });
+    Texts shown;
+    for (const camera::Camera& camera : *Cameras().GetCameras())
+      if (!camera.global) shown.push_back(camera.name);
+    CHECK(shown == row.shown);
+    CHECK(std::string(Cameras().GetAlias()) == row.link);
+    Configure([&](const Dialog& dialog) {
+      CHECK(dialog.Text(kLink) == (row.link.empty() ? "<Self>" : row.link));
+      dialog.Click(IDOK);
+    });
+
+    otherProgram.reset();
+    const bool markKept = GetFileAttributesA(FileOf("Trainer").c_str()) & FILE_ATTRIBUTE_READONLY;
+    CHECK(markKept == (row.held == Held::MarkedReadOnly));
+    SetFileAttributesA(FileOf("Trainer").c_str(), FILE_ATTRIBUTE_NORMAL);
+    Exit();
+    CHECK(CamerasIn(FileOf("Trainer")) == Texts{"Captain", "Overhead"});
+    CHECK(platform::Profile(FileOf("Trainer")).ReadText("Common", "Alias", 99) == row.aliasBefore);
+    CHECK(CamerasIn(FileOf("Jet")) == row.jet);
+    CHECK(CamerasIn(GlobalFile()) == Texts{"Wing", "Tower", "Chase"});
+  }
 }
