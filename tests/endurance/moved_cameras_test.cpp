@@ -650,9 +650,9 @@ class Trial {
   }
 
   // What the dialog shows is the account's as it is, since the dialog's edits reach it only at OK.
-  void CheckDialog(const Dialog& dialog, int set, std::vector<LinkShown> linksShown) {
+  void CheckDialog(std::vector<Listed> rows, int set, std::vector<LinkShown> linksShown) {
     if (inDialog_) return;
-    inDialog_ = Judge(At(Rows(dialog), set, std::move(linksShown)));
+    inDialog_ = Judge(At(std::move(rows), set, std::move(linksShown)));
     if (inDialog_) inDialog_->found = "in the dialog, " + inDialog_->found;
   }
 
@@ -701,7 +701,8 @@ class Trial {
     bool ended = false;
     ::Configure(flight_, [&](const Dialog& dialog) {
       const std::string entry = ChosenLink(dialog);
-      CheckDialog(dialog, set_, {{"the link combo", entry == kSelf ? "" : entry}});
+      // Its list is the flight's, which the last step has seen.
+      CheckDialog({}, set_, {{"the link combo", entry == kSelf ? "" : entry}});
       for (const Action& step : action.inDialog) {
         ::Step(NameOf(step.kind));
         if (std::string line = TakeInDialog(dialog, step, shown, edits); !line.empty()) done.push_back(line);
@@ -728,7 +729,7 @@ class Trial {
           return {};
         dialog.Choose(kLink, step.name);
         shown = set;
-        CheckDialog(dialog, shown, {});
+        CheckDialog(Rows(dialog), shown, {});
         return "choose " + step.name;
       }
       default: {
