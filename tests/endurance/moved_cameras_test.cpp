@@ -116,16 +116,22 @@ struct Whereabouts {
     names.insert(this->name);
   }
 
-  // Whether the file may give it up: the file that it goes to holds it, or it last arrived elsewhere. A
-  // deleted camera leaves every file.
+  // Whether the file that it goes to holds it by the name that it has now.
+  bool HeldAsItIs() const {
+    const auto held = files.find(home);
+    return held != files.end() && held->second == name;
+  }
+
+  // Whether the file may give it up: the file that it goes to holds it as it is, or it last arrived
+  // elsewhere. A deleted camera leaves every file.
   bool MayLeave(int file) const {
-    return file != home && (home == kNoFile || files.contains(home) || file != arrived);
+    return file != home && (home == kNoFile || HeldAsItIs() || file != arrived);
   }
 
   std::string name;                  // as the pilot last named it
   int home;                          // the file that it was last sent to; kNoFile once it is deleted
   std::map<int, std::string> files;  // those that hold it, each by the name that it has there
-  int arrived;                  // the last file that held it while it was sent there; kNoFile for none yet
+  int arrived;  // the last file that held it by its name then, while it was sent there; kNoFile for none yet
   std::set<std::string> names;  // all that it has had
 };
 
@@ -136,9 +142,9 @@ auto* FindIn(auto& cameras, const std::string& name, int home) {
 }
 
 // The test's own account of the cameras, kept by the rule that a camera on its way stays in the file where it
-// last arrived until the file that it goes to holds it. At every save, each file that can be written takes
-// the cameras sent to it, then gives up those that may leave it, and holds the others by their present names.
-// It also keeps the link that each aircraft's own file holds.
+// last arrived until the file that it goes to holds it by its present name. At every save, each file that can
+// be written takes the cameras sent to it, then gives up those that may leave it, and holds the others by
+// their present names. It also keeps the link that each aircraft's own file holds.
 class Account {
  public:
   Account() {
@@ -201,7 +207,7 @@ class Account {
     const auto writable = [&](int file) { return file != kNoFile && access[file] == Access::Open; };
     for (Whereabouts& camera : cameras_) {
       if (writable(camera.home)) camera.files[camera.home] = camera.name;
-      if (camera.files.contains(camera.home)) camera.arrived = camera.home;
+      if (camera.HeldAsItIs()) camera.arrived = camera.home;
     }
     for (Whereabouts& camera : cameras_) {
       std::erase_if(camera.files,

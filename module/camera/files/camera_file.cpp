@@ -145,6 +145,11 @@ void CameraFile::LetGoOfAllBut(const Cameras& cameras) {
   std::erase_if(held_, [&](const Held& held) { return !IsAmong(cameras, held.serial); });
 }
 
+bool CameraFile::HoldsAsItIs(const Camera& camera) const {
+  const Held* held = Find(camera);
+  return held && held->inMemory == ContentOf(SerializeCamera(camera));
+}
+
 const CameraFile::Held* CameraFile::Find(const Camera& camera) const {
   const auto held = std::ranges::find(held_, camera.serial, &Held::serial);
   return held == held_.end() ? nullptr : &*held;

@@ -15,8 +15,10 @@ class CameraFile {
   const std::string& Path() const { return path_; }
   bool IsGlobal() const { return global_; }
 
-  // Whether the camera was in the file when that was last read or written.
+  // Whether the camera was in the file when that was last read or written; the second also asks that it is
+  // as it was then.
   bool Holds(const Camera& camera) const { return Find(camera) != nullptr; }
+  bool HoldsAsItIs(const Camera& camera) const;
 
   // Global cameras come scaled to the aircraft. A file that is missing or cannot be read has none.
   Cameras LoadCamerasFromFile();

@@ -19,8 +19,8 @@ namespace {
 // global file or to the aircraft file in use, as its global flag says, and any other to the file that it is
 // set aside with. A camera is between two files while one of them holds it and it belongs to the other.
 // - A file writes the cameras that belong to it, and gives up all others but one kind: a camera that belongs
-//   to a file that does not hold it yet stays where it last arrived, the last file that held it while it
-//   belonged to that file.
+//   to a file that does not hold it as it is stays where it last arrived, the last file that held it as it
+//   was while it belonged to that file.
 // - A file that the list does not use is set aside with its cameras while it has changes that it could not
 //   write, or while a camera is between it and another. Every save writes it until neither is so.
 // - A file in use that another set joins keeps its former cameras set aside with it in the same way.
@@ -37,7 +37,7 @@ StoredCameras aircraft;
 std::vector<StoredCameras> setAside;  // other aircraft files
 std::vector<StoredCameras> known;     // the rest, whose cameras are in no list
 
-// The file where each camera last arrived: the last file that held it while it belonged there.
+// The file where each camera last arrived: the last file that held it as it was while it belonged there.
 std::map<uint32_t, std::string> arrivedIn;
 
 bool& ChangeFlag(bool global) { return global ? GlobalCameraFileChanged : AircraftCameraFileChanged; }
@@ -111,10 +111,11 @@ bool IsBetween(const CameraFile& file) {
          std::ranges::any_of(setAside, anotherHolds, &StoredCameras::file);
 }
 
-// The camera belongs to `to`, which does not hold it yet, and it last arrived in this file.
+// The camera belongs to `to`, which does not hold it as it is, and it last arrived in this file.
 bool Keeps(const CameraFile& file, const Camera& camera, const CameraFile& to) {
   const auto arrived = arrivedIn.find(camera.serial);
-  return !to.Holds(camera) && file.Holds(camera) && arrived != arrivedIn.end() && IsAt(file, arrived->second);
+  return !to.HoldsAsItIs(camera) && file.Holds(camera) && arrived != arrivedIn.end() &&
+         IsAt(file, arrived->second);
 }
 
 // Each once: a set-aside file's own cameras first, and then in the order of ForEachCamera.
@@ -142,10 +143,11 @@ Cameras OwnCameras(const CameraFile& file) {
   return cameras;
 }
 
-// A camera arrives where it belongs once that file holds it, also in a file that it was sent back to.
+// A camera arrives where it belongs once that file holds it as it is, also in a file that it was sent back
+// to. An older copy there would not do: the file that it last arrived in keeps its newer one.
 void NoteArrivals() {
   ForEachCamera([](const Camera& camera, const CameraFile& to) {
-    if (to.Holds(camera)) arrivedIn[camera.serial] = to.Path();
+    if (to.HoldsAsItIs(camera)) arrivedIn[camera.serial] = to.Path();
   });
 }
 

@@ -187,7 +187,7 @@ TEST_CASE_FIXTURE(CameraFlight,
 
 TEST_CASE_FIXTURE(CameraFlight, "a camera moved twice while files cannot be written is kept, and only once") {
   // Each step "lock" or "unlock" a file ("global" or an aircraft's), "load" an aircraft, make a camera
-  // "global" or "local" (a camera of the aircraft loaded), or "save". At the end Ventrix stops.
+  // "global" or "local" (a camera of the aircraft loaded), "rename" one, or "save". At the end Ventrix stops.
   const struct {
     Names steps;
     std::map<std::string, Names> files;
@@ -203,6 +203,9 @@ TEST_CASE_FIXTURE(CameraFlight, "a camera moved twice while files cannot be writ
        {{"Trainer", {"Seat", "T1"}}, {"Jet", {"Jet seat"}}, {"global", {"G1"}}}},
       {{"lock global", "local G1", "load Jet", "load Trainer", "global G1"},
        {{"Trainer", {"Seat", "T1"}}, {"Jet", {"Jet seat"}}, {"global", {"G1"}}}},
+      // The global file holds only the camera's old name, so Trainer's keeps the new one.
+      {{"global T1", "save", "lock global", "rename T1 N5", "local N5", "save", "global N5", "save"},
+       {{"Trainer", {"Seat", "N5"}}, {"Jet", {"Jet seat"}}, {"global", {"T1", "G1"}}}},
   };
   const auto path = [&](const std::string& file) { return file == "global" ? GlobalFile() : FileOf(file); };
   Fly("");
@@ -216,12 +219,13 @@ TEST_CASE_FIXTURE(CameraFlight, "a camera moved twice while files cannot be writ
     LoadAircraft("Trainer");
     std::map<std::string, platform::UniqueHandle> locks;
     for (const std::string& step : steps) {
-      std::string what, which;
-      std::istringstream(step) >> what >> which;
+      std::string what, which, name;
+      std::istringstream(step) >> what >> which >> name;
       if (what == "lock") locks[which] = Lock(path(which));
       if (what == "unlock") locks.erase(which);
       if (what == "load") LoadAircraft(which);
       if (what == "save") Editor().Save();
+      if (what == "rename") Show(which), Editor().SetName(name.c_str());
       if (what == "global" || what == "local") {
         Show(which);
         Named(which).global = what == "global";
