@@ -232,9 +232,11 @@ class Account {
     cameras_ = std::move(found);
   }
 
-  // OK in the dialog writes the link into the aircraft's own file, when it can.
+  // OK in the dialog writes the link into the aircraft's own file, when it can. A set that has come to link
+  // on meanwhile is refused there, unless its file cannot be read.
   void Link(int aircraft, int set, const std::array<Access, kFileCount>& access) {
-    if (access[aircraft] == Access::Open) links_[aircraft] = set == aircraft ? kNoFile : set;
+    const bool leadsOn = set != aircraft && access[set] != Access::Locked && links_[set] != kNoFile;
+    if (access[aircraft] == Access::Open) links_[aircraft] = set == aircraft || leadsOn ? kNoFile : set;
   }
 
   // The file whose cameras a load of the aircraft lists: the one that its own file links to, unless that

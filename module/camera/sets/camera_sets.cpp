@@ -51,6 +51,12 @@ void RelinkLoadedCameras(std::string_view folder, std::string peekedFrom, Camera
   if (!IsLoaded()) return;
   WriteCameraSetAlias(folder);
   EffectiveCameraFile = FollowAlias(folder);
+  // The set shown may have come to link on since the dialog listed it. Its alias is refused as at a load, but
+  // the cameras shown stay until the next load, so that confirming a dialog as it stands changes nothing.
+  const bool shownSetRefused = !folder.empty() &&
+                               platform::EqualsNoCase(EffectiveCameraFile, OwnCameraFile) &&
+                               platform::EqualsNoCase(CameraFilePathForFolder(folder), peekedFrom);
+  if (shownSetRefused) EffectiveCameraFile = peekedFrom;
   if (platform::EqualsNoCase(EffectiveCameraFile, peekedFrom)) {
     ResumeAircraftFile(peekedFrom);
   } else {

@@ -460,3 +460,18 @@ TEST_CASE_FIXTURE(Editing, "a link that the aircraft's file cannot take holds fo
     CHECK(CamerasIn(GlobalFile()) == Texts{"Wing", "Tower", "Chase"});
   }
 }
+
+TEST_CASE_FIXTURE(Editing,
+                  "confirming a link to a set that has come to link on changes no cameras" * NeedsDesktop()) {
+  PutCameras("Trainer", {"Captain", "Overhead"}, "Alias=Jet");
+  PutCameras("Jet", {"Jump seat", "Galley"});
+  Launch();
+  // As another program might.
+  PutCameras("Jet", {"Jump seat", "Galley"}, "Alias=Glider");
+  Configure([&](const Dialog& dialog) { dialog.Click(IDOK); });
+  CHECK(std::string(Cameras().GetAlias()) == "Jet");
+  Exit();
+  CHECK(CamerasIn(FileOf("Trainer")) == Texts{"Captain", "Overhead"});
+  CHECK(platform::Profile(FileOf("Trainer")).ReadText("Common", "Alias", 99) == "");
+  CHECK(CamerasIn(FileOf("Jet")) == Texts{"Jump seat", "Galley"});
+}
