@@ -15,9 +15,10 @@ bool AircraftCameraFileChanged = false;
 
 namespace {
 
-// How no camera is ever in no file. Every camera in memory belongs to one file: a camera of the list to the
-// global file or to the aircraft file in use, as its global flag says, and any other to the file that it is
-// set aside with. A camera is between two files while one of them holds it and it belongs to the other.
+// How a camera stays in a file while it moves between files. Every camera in memory belongs to one file: a
+// camera of the list to the global file or to the aircraft file in use, as its global flag says, and any
+// other to the file that it is set aside with. A camera is between two files while one of them holds it and
+// it belongs to the other.
 // - A file writes the cameras that belong to it, and gives up all others but one kind: a camera that belongs
 //   to a file that does not hold it as it is stays where it last arrived, the last file that held it as it
 //   was while it belonged to that file.
