@@ -129,20 +129,12 @@ bool CameraFile::WriteCameraFile(const Cameras& cameras) {
   return true;
 }
 
-namespace {
-
-bool IsAmong(const Cameras& cameras, uint32_t serial) {
-  return std::ranges::find(cameras, serial, &Camera::serial) != cameras.end();
-}
-
-}
-
 void CameraFile::LetGo(const Cameras& cameras) {
-  std::erase_if(held_, [&](const Held& held) { return IsAmong(cameras, held.serial); });
+  std::erase_if(held_, [&](const Held& held) { return HasCamera(cameras, held.serial); });
 }
 
 void CameraFile::LetGoOfAllBut(const Cameras& cameras) {
-  std::erase_if(held_, [&](const Held& held) { return !IsAmong(cameras, held.serial); });
+  std::erase_if(held_, [&](const Held& held) { return !HasCamera(cameras, held.serial); });
 }
 
 bool CameraFile::HoldsAsItIs(const Camera& camera) const {

@@ -49,10 +49,6 @@ bool IsAt(const CameraFile& file, const std::string& path) {
 
 bool IsSame(const CameraFile& file, const CameraFile& other) { return IsAt(file, other.Path()); }
 
-bool HasCamera(const Cameras& cameras, uint32_t serial) {
-  return std::ranges::find(cameras, serial, &Camera::serial) != cameras.end();
-}
-
 StoredCameras* Find(std::vector<StoredCameras>& files, const std::string& path) {
   const auto found =
       std::ranges::find_if(files, [&](const StoredCameras& stored) { return IsAt(stored.file, path); });

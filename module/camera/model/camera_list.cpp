@@ -32,6 +32,10 @@ void SetStartUpExclusive(Camera& camera, Cameras& list, bool startUp) {
   camera.startUp = startUp;
 }
 
+bool HasCamera(const Cameras& list, uint32_t serial) {
+  return std::ranges::find(list, serial, &Camera::serial) != list.end();
+}
+
 void PutAircraftCamerasFirst(Cameras& list) { std::ranges::stable_sort(list, {}, &Camera::global); }
 
 void AddDefaultCameras(Cameras& list) {

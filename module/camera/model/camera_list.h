@@ -18,6 +18,9 @@ int32_t CurrentCameraIndex();
 // The aircraft's cameras have one start-up camera at most, and so have the global ones.
 void SetStartUpExclusive(Camera& camera, Cameras& list, bool startUp);
 
+// Whether the list holds the camera of that serial.
+bool HasCamera(const Cameras& list, uint32_t serial);
+
 // Keeps the order within each of the two groups.
 void PutAircraftCamerasFirst(Cameras& list);
 
