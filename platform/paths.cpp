@@ -2,8 +2,42 @@
 
 #include <windows.h>
 
+#include "platform/text.h"
+
 namespace platform {
 namespace {
+
+constexpr wchar_t kSeparator = L'\\';
+
+// The drive, as in C:\, or the server and share, as in \\server\share\, which no folder lists.
+size_t RootLength(std::wstring_view path) {
+  if (!path.starts_with(L"\\\\")) return path.size() >= 3 && path[1] == L':' ? 3 : 0;
+  const size_t server = path.find(kSeparator, 2);
+  const size_t share = server == path.npos ? path.npos : path.find(kSeparator, server + 1);
+  return share == path.npos ? path.size() : share + 1;
+}
+
+std::wstring_view WithoutTrailingDots(std::wstring_view name) {
+  const size_t last = name.find_last_not_of(L". ");
+  return last == name.npos ? name : name.substr(0, last + 1);
+}
+
+// A name with wildcards would find another entry than its own.
+std::wstring ListedName(const std::wstring& folder, std::wstring_view name) {
+  std::wstring listed(name);
+  if (name.empty() || name.find_first_of(L"*?<>\"") != name.npos) return listed;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((folder + listed).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return listed;
+  FindClose(search);
+  return found.cFileName;
+}
+
+std::wstring FullPath(const std::wstring& path) {
+  std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+  full.resize(full.empty() ? 0 : GetFullPathNameW(path.c_str(), full.size(), full.data(), nullptr));
+  return full.empty() ? path : full;
+}
 
 template <class Char>
 std::basic_string<Char> ReadVariable(const Char* name, DWORD(WINAPI* read)(const Char*, Char*, DWORD)) {
@@ -26,6 +60,30 @@ std::string FolderNameOf(std::string_view path) {
   const size_t last = path.rfind('\\');
   if (last == path.npos || path.find('\\') == last) return {};
   return FileNameOf(path.substr(0, last));
+}
+
+std::string ResolvedPath(std::string_view path) {
+  if (path.empty()) return {};
+  const std::wstring full = FullPath(FromCodePage(path));
+  const size_t root = RootLength(full);
+  std::wstring resolved = full.substr(0, root);
+  for (size_t start = root; start < full.size();) {
+    const size_t end = std::min(full.find(kSeparator, start), full.size());
+    const std::wstring_view name = std::wstring_view(full).substr(start, end - start);
+    if (!name.empty()) resolved.append(ListedName(resolved, WithoutTrailingDots(name))).push_back(kSeparator);
+    start = end + 1;
+  }
+  if (!full.ends_with(kSeparator) && resolved.ends_with(kSeparator) && resolved.size() > root)
+    resolved.pop_back();
+  return ToCodePage(resolved);
+}
+
+bool IsSamePath(std::string_view a, std::string_view b) {
+  std::wstring first = FromCodePage(a);
+  std::wstring second = FromCodePage(b);
+  CharUpperBuffW(first.data(), first.size());
+  CharUpperBuffW(second.data(), second.size());
+  return first == second;
 }
 
 std::string EnvironmentValue(const char* name) { return ReadVariable(name, GetEnvironmentVariableA); }

@@ -83,13 +83,15 @@ std::wstring FromCodePage(std::string_view text) {
   return wide;
 }
 
-bool FitsCodePage(std::wstring_view text) {
+std::string ToCodePage(std::wstring_view text) {
   const auto convert = [&](char* to, int room) {
     return WideCharToMultiByte(CP_ACP, 0, text.data(), text.size(), to, room, nullptr, nullptr);
   };
   std::string narrow(convert(nullptr, 0), '\0');
   convert(narrow.data(), narrow.size());
-  return FromCodePage(narrow) == text;
+  return narrow;
 }
+
+bool FitsCodePage(std::wstring_view text) { return FromCodePage(ToCodePage(text)) == text; }
 
 }

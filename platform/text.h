@@ -27,8 +27,10 @@ std::wstring FormatWide(const wchar_t* format, ...);
 std::wstring Widen(std::string_view text);
 std::string Narrow(std::wstring_view text);
 
-// 8-bit text in the system's code page, such as a path, as UTF-16.
+// 8-bit text in the system's code page, such as a path, as UTF-16, and back. A character that the code page
+// lacks comes back as Windows replaces it.
 std::wstring FromCodePage(std::string_view text);
+std::string ToCodePage(std::wstring_view text);
 
 // Whether 8-bit text in that code page can hold every one of the characters.
 bool FitsCodePage(std::wstring_view text);

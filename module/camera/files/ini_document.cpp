@@ -52,15 +52,6 @@ std::wstring FromUtf16(std::string_view bytes) {
   return text;
 }
 
-std::string ToCodePage(std::wstring_view text) {
-  const auto convert = [&](char* buffer, int size) {
-    return WideCharToMultiByte(CP_ACP, 0, text.data(), text.size(), buffer, size, nullptr, nullptr);
-  };
-  std::string narrow(convert(nullptr, 0), '\0');
-  convert(narrow.data(), narrow.size());
-  return narrow;
-}
-
 // The comments and blank lines that end a section usually speak of the next.
 void AddAfterLastKey(std::vector<IniLine>& lines, IniLine line) {
   const auto isKey = [](const IniLine& other) { return !other.Key().empty(); };
@@ -160,7 +151,7 @@ void IniDocument::Decode() {
   if (IsUtf16(bytes)) {
     encoding_ = Encoding::Utf16;
     return ForEachLine<wchar_t>(FromUtf16(bytes), [&](std::wstring_view line) {
-      AddLine({ToCodePage(line), std::wstring(line)});
+      AddLine({platform::ToCodePage(line), std::wstring(line)});
     });
   }
   if (bytes.starts_with(kUtf8Mark)) {
