@@ -15,7 +15,7 @@ namespace camera {
 void InitCameraRuntime() {
   InitFrameTimerFrequency();
   FindViewEntryPoints();
-  GlobalCameraFile = platform::SettingsPath(kCameraFileName);
+  GlobalCameraFile = platform::ResolvedPath(platform::SettingsPath(kCameraFileName));
   FindAircraftVariables();
 }
 

@@ -32,6 +32,10 @@ std::string ParentFolder() {
   return own.empty() ? "..\\" : FolderOf(own.substr(0, own.size() - 1));
 }
 
+std::string FileInFolder(std::string_view folder) {
+  return ParentFolder().append(folder).append("\\").append(kCameraFileName);
+}
+
 }
 
 std::string OwnCameraFile;
@@ -42,13 +46,18 @@ void WriteCameraSetAlias(std::string_view folder) {
   std::optional<IniDocument> document = IniDocument::Load(OwnCameraFile);
   const auto alias = IsFolderName(folder) ? std::optional<std::string>(folder) : std::nullopt;
   if (!document || document->Find(kCommonSection, kAliasKey) == alias) return;
+  // The pilot's own spelling of the same folder stays.
+  const std::string written = AliasIn(*document);
+  if (alias && !written.empty() &&
+      platform::IsSamePath(CameraFilePathForFolder(written), CameraFilePathForFolder(*alias)))
+    return;
   document->Set(kCommonSection, kAliasKey, alias);
   document->Save(platform::Backup::None);
 }
 
 std::string CameraFilePathForFolder(std::string_view folder) {
   if (OwnCameraFile.empty() || !IsFolderName(folder)) return OwnCameraFile;
-  return ParentFolder().append(folder).append("\\").append(kCameraFileName);
+  return platform::ResolvedPath(FileInFolder(folder));
 }
 
 std::string FollowAlias(std::string_view folder) {
@@ -64,7 +73,7 @@ std::vector<std::string> ListCameraSets() {
   if (OwnCameraFile.empty()) return sets;
   for (const auto& [name, isFolder] : platform::ListFolder(ParentFolder() + '*')) {
     if (!isFolder || name.starts_with('.')) continue;
-    const IniDocument document = Read(CameraFilePathForFolder(name));
+    const IniDocument document = Read(FileInFolder(name));
     const bool hasCameras = !document.Find("Camera.000", kNameKey).value_or("").empty();
     if (hasCameras && AliasIn(document).empty()) sets.push_back(name);
   }

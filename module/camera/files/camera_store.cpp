@@ -1,11 +1,11 @@
 #include "module/camera/files/camera_store.h"
 
 #include <algorithm>
-#include <map>
-#include <optional>
+#include <list>
+#include <ranges>
 
 #include "module/camera/model/camera_list.h"
-#include "platform/text.h"
+#include "platform/paths.h"
 
 namespace camera {
 
@@ -15,233 +15,260 @@ bool AircraftCameraFileChanged = false;
 
 namespace {
 
-// How a camera stays in a file while it moves between files. Every camera in memory belongs to one file: a
-// camera of the list to the global file or to the aircraft file in use, as its global flag says, and any
-// other to the file that it is set aside with. A camera is between two files while one of them holds it and
-// it belongs to the other.
-// - A file writes the cameras that belong to it, and gives up all others but one kind: a camera that belongs
-//   to a file that does not hold it as it is stays where it last arrived, the last file that held it as it
-//   was while it belonged to that file.
-// - A file that the list does not use is set aside with its cameras while it has changes that it could not
-//   write, or while a camera is between it and another. Every save writes it until neither is so.
-// - A file in use that another set joins keeps its former cameras set aside with it in the same way.
-// - The store has one record of each file that it has read or written, with the cameras that the file holds,
-//   so a camera that it has handed out is known when it comes back.
-struct StoredCameras {
+// What the store holds, and why a camera is never in two places:
+// - One entry for each camera in memory, by serial: the camera as it is now, the one file that it belongs
+//   to, and the file where it last arrived, the last that held it as it is while it belonged there. A camera
+//   of CameraList belongs to the global file or to the aircraft file in use, as its global flag says; any
+//   other waits with the file that it belongs to. A camera is between two files while one of them holds it
+//   and it belongs to the other.
+// - One record for each file in hand, under its path: the two files in use; those that wait, since they have
+//   changes that they could not write or a camera between them and another; and, until the editor closes,
+//   those whose cameras it shows. Nothing else is kept.
+// - A file writes the cameras that belong to it and gives up the others that it holds, but for a camera that
+//   last arrived in it while the file that it belongs to does not hold it as it is: that one stays.
+// - Every save writes the files that wait until they wait no longer. The aircraft file in use lets go of
+//   the cameras that wait with it, those that it had before another set joined it, once they are written
+//   and no camera is between it and another: they stay in the file as it was written.
+struct Entry {
+  Camera camera;
+  std::string file;     // the path of the record that it belongs to
+  std::string arrived;  // empty until a file has held it as it is while it belonged there
+  bool listed;          // in CameraList
+};
+
+enum class Standing { InUse, Waits, Settled };
+
+struct Record {
   CameraFile file;
-  Cameras cameras;
+  Standing standing = Standing::Settled;
+  bool shown = false;  // an editor shows its cameras
 };
 
 bool loaded = false;
-CameraFile globalFile;
-StoredCameras aircraft;
-std::vector<StoredCameras> setAside;  // other aircraft files
-std::vector<StoredCameras> known;     // the rest, whose cameras are in no list
-
-// The file where each camera last arrived: the last file that held it as it was while it belonged there.
-std::map<uint32_t, std::string> arrivedIn;
+std::vector<Entry> entries;  // the listed ones in the order of the list, and then as they were set aside
+std::list<Record> records;   // one for each path, so that an entry names its record by the path alone
 
 bool& ChangeFlag(bool global) { return global ? GlobalCameraFileChanged : AircraftCameraFileChanged; }
 
-bool IsAt(const CameraFile& file, const std::string& path) {
-  return platform::EqualsNoCase(file.Path(), path);
+const std::string& PathOf(const Record& record) { return record.file.Path(); }
+
+// Where a path from outside comes in: it may differ in case where the file does not exist yet.
+Record* FindRecord(std::string_view path) {
+  const auto found = std::ranges::find_if(
+      records, [&](const Record& record) { return platform::IsSamePath(PathOf(record), path); });
+  return found == records.end() ? nullptr : &*found;
 }
 
-bool IsSame(const CameraFile& file, const CameraFile& other) { return IsAt(file, other.Path()); }
+Record& InUse(bool global) {
+  return *std::ranges::find_if(records, [&](const Record& record) {
+    return record.standing == Standing::InUse && record.file.IsGlobal() == global;
+  });
+}
 
-StoredCameras* Find(std::vector<StoredCameras>& files, const std::string& path) {
+bool BelongsTo(const Entry& entry, const Record& record) { return entry.file == PathOf(record); }
+
+const CameraFile& FileOf(const Entry& entry) { return std::ranges::find(records, entry.file, PathOf)->file; }
+
+Entry* FindEntry(uint32_t serial) {
   const auto found =
-      std::ranges::find_if(files, [&](const StoredCameras& stored) { return IsAt(stored.file, path); });
-  return found == files.end() ? nullptr : &*found;
+      std::ranges::find(entries, serial, [](const Entry& entry) { return entry.camera.serial; });
+  return found == entries.end() ? nullptr : &*found;
 }
 
-std::optional<StoredCameras> Take(std::vector<StoredCameras>& files, const std::string& path) {
-  StoredCameras* const found = Find(files, path);
-  if (!found) return std::nullopt;
-  StoredCameras file = std::move(*found);
-  files.erase(files.begin() + (found - files.data()));
-  return file;
+// In their order.
+auto WaitingWith(const Record& record) {
+  return entries |
+         std::views::filter([&](const Entry& entry) { return !entry.listed && BelongsTo(entry, record); });
 }
 
-void Know(StoredCameras file) {
-  Take(known, file.file.Path());
-  known.push_back(std::move(file));
-}
-
-const CameraFile& FileOf(const Camera& camera) { return camera.global ? globalFile : aircraft.file; }
-
-// Calls visit(camera, the file that it belongs to) for every camera in memory.
-void ForEachCamera(auto visit) {
-  for (const Camera& camera : CameraList) visit(camera, FileOf(camera));
-  for (const Camera& camera : aircraft.cameras) visit(camera, aircraft.file);
-  for (const StoredCameras& stored : setAside) {
-    for (const Camera& camera : stored.cameras) visit(camera, stored.file);
-  }
-}
-
-bool AnyCamera(auto test) {
-  bool any = false;
-  ForEachCamera([&](const Camera& camera, const CameraFile& to) { any = any || test(camera, to); });
-  return any;
-}
-
-bool IsInMemory(uint32_t serial) {
-  return AnyCamera([&](const Camera& camera, const CameraFile&) { return camera.serial == serial; });
-}
-
-// `from` holds a camera that belongs to `to`.
-bool HoldsCameraOf(const CameraFile& from, const CameraFile& to) {
-  return AnyCamera(
-      [&](const Camera& camera, const CameraFile& file) { return IsSame(file, to) && from.Holds(camera); });
-}
-
-bool HoldsCameraOfAnother(const CameraFile& file) {
-  return AnyCamera(
-      [&](const Camera& camera, const CameraFile& to) { return !IsSame(file, to) && file.Holds(camera); });
-}
-
-bool IsBetween(const CameraFile& file) {
-  const auto anotherHolds = [&](const CameraFile& other) {
-    return !IsSame(other, file) && HoldsCameraOf(other, file);
-  };
-  return HoldsCameraOfAnother(file) || anotherHolds(globalFile) || anotherHolds(aircraft.file) ||
-         std::ranges::any_of(setAside, anotherHolds, &StoredCameras::file);
-}
-
-// The camera belongs to `to`, which does not hold it as it is, and it last arrived in this file.
-bool Keeps(const CameraFile& file, const Camera& camera, const CameraFile& to) {
-  const auto arrived = arrivedIn.find(camera.serial);
-  return !to.HoldsAsItIs(camera) && file.Holds(camera) && arrived != arrivedIn.end() &&
-         IsAt(file, arrived->second);
-}
-
-// Each once: a set-aside file's own cameras first, and then in the order of ForEachCamera.
-Cameras CamerasFor(const CameraFile& file) {
+Cameras CamerasOf(auto&& waiting) {
   Cameras cameras;
-  const auto take = [&](const Camera& camera, const CameraFile& to) {
-    if (!IsSame(file, to) && !Keeps(file, camera, to)) return;
-    if (HasCamera(cameras, camera.serial)) return;
-    Camera& copy = cameras.emplace_back(camera);
-    copy.global = file.IsGlobal();
-    copy.active = copy.lastUsed = false;
-  };
-  if (const StoredCameras* stored = Find(setAside, file.Path())) {
-    for (const Camera& camera : stored->cameras) take(camera, stored->file);
-  }
-  ForEachCamera(take);
+  for (const Entry& entry : waiting) cameras.push_back(entry.camera);
   return cameras;
 }
 
-Cameras OwnCameras(const CameraFile& file) {
-  Cameras cameras;
-  std::ranges::copy_if(CameraList, std::back_inserter(cameras),
-                       [&](const Camera& camera) { return camera.global == file.IsGlobal(); });
-  for (Camera& camera : cameras) camera.active = camera.lastUsed = false;
+// `from` holds a camera that belongs to `to`.
+bool HoldsCameraOf(const Record& from, const Record& to) {
+  return std::ranges::any_of(
+      entries, [&](const Entry& entry) { return BelongsTo(entry, to) && from.file.Holds(entry.camera); });
+}
+
+bool HoldsCameraOfAnother(const Record& record) {
+  return std::ranges::any_of(entries, [&](const Entry& entry) {
+    return !BelongsTo(entry, record) && record.file.Holds(entry.camera);
+  });
+}
+
+bool IsBetween(const Record& record) {
+  const auto anotherHolds = [&](const Record& other) {
+    return &other != &record && HoldsCameraOf(other, record);
+  };
+  return HoldsCameraOfAnother(record) || std::ranges::any_of(records, anotherHolds);
+}
+
+// The camera belongs elsewhere, but stays in this file.
+bool Keeps(const Record& record, const Entry& entry) {
+  return !BelongsTo(entry, record) && entry.arrived == PathOf(record) && record.file.Holds(entry.camera) &&
+         !FileOf(entry).HoldsAsItIs(entry.camera);
+}
+
+// A file out of use writes those that wait with it first, as the list had them when it was set aside.
+Cameras CamerasFor(const Record& record) {
+  const bool outOfUse = record.standing != Standing::InUse;
+  Cameras cameras = outOfUse ? CamerasOf(WaitingWith(record)) : Cameras();
+  for (const Entry& entry : entries) {
+    const bool own = BelongsTo(entry, record);
+    if (outOfUse && own && !entry.listed) continue;
+    if (own || Keeps(record, entry)) cameras.push_back(entry.camera);
+  }
+  for (Camera& camera : cameras) {
+    camera.global = record.file.IsGlobal();
+    camera.active = camera.lastUsed = false;
+  }
   return cameras;
 }
 
 // A camera arrives where it belongs once that file holds it as it is, also in a file that it was sent back
 // to. An older copy there would not do: the file that it last arrived in keeps its newer one.
 void NoteArrivals() {
-  ForEachCamera([](const Camera& camera, const CameraFile& to) {
-    if (to.HoldsAsItIs(camera)) arrivedIn[camera.serial] = to.Path();
-  });
+  for (Entry& entry : entries) {
+    if (FileOf(entry).HoldsAsItIs(entry.camera)) entry.arrived = entry.file;
+  }
 }
 
-bool Write(CameraFile& file) {
-  if (!file.WriteCameraFile(CamerasFor(file))) return false;
+bool Write(Record& record) {
+  if (!record.file.WriteCameraFile(CamerasFor(record))) return false;
   NoteArrivals();
   return true;
 }
 
-// They stay in the file as they were written, and the list no longer needs them.
-void LetGoOfFormerCameras() {
-  if (aircraft.cameras.empty() || IsBetween(aircraft.file)) return;
-  aircraft.file.LetGo(aircraft.cameras);
-  aircraft.cameras.clear();
-}
-
-// So that every save tries again.
-bool StaysChanged(const CameraFile& file) {
-  return HoldsCameraOfAnother(file) || (IsSame(file, aircraft.file) && !aircraft.cameras.empty());
-}
-
-void SaveIfChanged(CameraFile& file) {
-  bool& changed = ChangeFlag(file.IsGlobal());
-  if (!changed || !Write(file)) return;
-  if (IsSame(file, aircraft.file)) LetGoOfFormerCameras();
-  changed = StaysChanged(file);
-}
-
-// A known file may hold a camera that the pilot has sent elsewhere, in an editor that showed that file's set
-// and then another. It must give that camera up.
-void SetAsideKnownFilesThatHoldOthers() {
-  for (size_t i = 0; i < known.size();) {
-    if (!HoldsCameraOfAnother(known[i].file)) {
-      ++i;
-      continue;
-    }
-    StoredCameras file = std::move(known[i]);
-    known.erase(known.begin() + i);
-    std::erase_if(file.cameras, [](const Camera& camera) { return IsInMemory(camera.serial); });
-    setAside.push_back(std::move(file));
-  }
-}
-
-// A set-aside file is done once it is written and no camera is between it and another.
-void SaveSetAside() {
-  for (size_t i = 0; i < setAside.size();) {
-    if (Write(setAside[i].file) && !IsBetween(setAside[i].file)) {
-      Know(std::move(setAside[i]));
-      setAside.erase(setAside.begin() + i);
-    } else {
-      ++i;
+// Makes these the listed cameras, each of the file in use that its global flag names. A camera that was
+// listed and that they lack has been deleted.
+void List(const Cameras& list) {
+  std::vector<Entry> listed;
+  for (const Camera& camera : list) {
+    Entry& entry = listed.emplace_back(Entry{camera, PathOf(InUse(camera.global)), {}, true});
+    if (Entry* known = FindEntry(camera.serial)) {
+      entry.arrived = std::move(known->arrived);
+      known->listed = true;
     }
   }
+  std::erase_if(entries, &Entry::listed);
+  entries.insert(entries.begin(), std::make_move_iterator(listed.begin()),
+                 std::make_move_iterator(listed.end()));
 }
 
-void SetAsideOrKnow(const CameraFile& file, const Cameras& formerCameras) {
-  bool& changed = ChangeFlag(file.IsGlobal());
-  StoredCameras leaving{file, OwnCameras(file)};
-  std::ranges::copy(formerCameras, std::back_inserter(leaving.cameras));
-  if (loaded && (changed || IsBetween(file))) {
-    setAside.push_back(std::move(leaving));
-  } else if (loaded) {
-    Know(std::move(leaving));
+void ListCameraList() { List(CameraList); }
+
+// Its cameras wait with it, as they are, while it has changes or a camera between it and another.
+void Leave(Record& record) {
+  for (Entry& entry : entries) {
+    if (!entry.listed || !BelongsTo(entry, record)) continue;
+    entry.listed = false;
+    entry.camera.active = entry.camera.lastUsed = false;
   }
+  bool& changed = ChangeFlag(record.file.IsGlobal());
+  record.standing = changed || IsBetween(record) ? Standing::Waits : Standing::Settled;
   changed = false;
 }
 
-// What was set aside with that file, and the duty to save it; or else its record alone, or a new one.
-StoredCameras TakeOver(const std::string& path, bool global) {
-  if (std::optional<StoredCameras> stored = Take(setAside, path)) {
-    ChangeFlag(global) = true;
-    return std::move(*stored);
+void Drop(const Record& record) {
+  std::erase_if(entries, [&](const Entry& entry) { return BelongsTo(entry, record); });
+  records.remove_if([&](const Record& other) { return &other == &record; });
+}
+
+// In place of any other record of that file.
+Record& Read(const std::string& path, bool global) {
+  if (const Record* old = FindRecord(path)) Drop(*old);
+  Record& record = records.emplace_back(Record{CameraFile(path, global)});
+  for (Camera& camera : record.file.LoadCamerasFromFile()) {
+    entries.push_back({std::move(camera), path, path, false});
   }
-  std::optional<StoredCameras> record = Take(known, path);
-  return {record ? std::move(record->file) : CameraFile(path, global), {}};
+  return record;
 }
 
-// A fresh record, in place of any other.
-StoredCameras Read(const std::string& path, bool global) {
-  Take(known, path);
-  CameraFile file(path, global);
-  Cameras cameras = file.LoadCamerasFromFile();
-  for (const Camera& camera : cameras) arrivedIn[camera.serial] = path;
-  return {std::move(file), std::move(cameras)};
+// Nothing is kept of a file out of use that waits for nothing and that no editor shows.
+void Prune() {
+  for (auto record = records.begin(); record != records.end();) {
+    const bool kept = record->standing != Standing::Settled || record->shown || IsBetween(*record);
+    if (kept) {
+      ++record;
+      continue;
+    }
+    std::erase_if(entries, [&](const Entry& entry) { return BelongsTo(entry, *record); });
+    record = records.erase(record);
+  }
 }
 
-StoredCameras SetAsideOrRead(const std::string& path, bool global) {
-  if (!Find(setAside, path)) return Read(path, global);
-  StoredCameras stored = TakeOver(path, global);
-  ScaleGlobalCamerasToAircraft(stored.cameras);
-  return stored;
+// So that every save tries again.
+bool StaysChanged(const Record& record) {
+  return HoldsCameraOfAnother(record) || !std::ranges::empty(WaitingWith(record));
+}
+
+// They stay in the file as it was written, and the list no longer needs them.
+void LetGoOfFormerCameras(Record& aircraft) {
+  if (std::ranges::empty(WaitingWith(aircraft)) || IsBetween(aircraft)) return;
+  aircraft.file.LetGo(CamerasOf(WaitingWith(aircraft)));
+  std::erase_if(entries, [&](const Entry& entry) { return !entry.listed && BelongsTo(entry, aircraft); });
+}
+
+void SaveIfChanged(Record& record) {
+  bool& changed = ChangeFlag(record.file.IsGlobal());
+  if (!changed || !Write(record)) return;
+  if (!record.file.IsGlobal()) LetGoOfFormerCameras(record);
+  changed = StaysChanged(record);
+}
+
+// A file that an editor showed may hold a camera that the pilot has sent elsewhere. It must give it up.
+void SetAsideFilesThatHoldOthers() {
+  for (Record& record : records) {
+    if (record.standing == Standing::Settled && HoldsCameraOfAnother(record))
+      record.standing = Standing::Waits;
+  }
+}
+
+// A file waits no longer once it is written and no camera is between it and another.
+void SaveWaiting() {
+  for (Record& record : records) {
+    if (record.standing == Standing::Waits && Write(record) && !IsBetween(record)) {
+      record.standing = Standing::Settled;
+    }
+  }
+}
+
+// With what waits with it, and the duty to save that; or else read anew.
+Record& TakeOverOrRead(const std::string& path, bool global) {
+  Record* record = FindRecord(path);
+  if (record && record->standing == Standing::Waits) {
+    ChangeFlag(global) = true;
+  } else {
+    record = &Read(path, global);
+  }
+  record->standing = Standing::InUse;
+  return *record;
+}
+
+// The record of that file, or a new one, as the aircraft file in use. True if it waited.
+bool UseAircraftFile(const std::string& path) {
+  Record* record = FindRecord(path);
+  if (!record) record = &records.emplace_back(Record{CameraFile(path, /*global*/ false)});
+  const bool waited = record->standing == Standing::Waits;
+  if (waited) AircraftCameraFileChanged = true;
+  record->standing = Standing::InUse;
+  return waited;
+}
+
+// What waited with the file in use and is not to be listed.
+void ForgetAllBut(const Cameras& cameras) {
+  const Record& aircraft = InUse(/*global*/ false);
+  std::erase_if(entries, [&](const Entry& entry) {
+    return !entry.listed && BelongsTo(entry, aircraft) && !HasCamera(cameras, entry.camera.serial);
+  });
 }
 
 void LeaveAircraftFile() {
   SaveCameraFiles();
-  SetAsideOrKnow(aircraft.file, aircraft.cameras);
-  aircraft = {};
+  Leave(InUse(/*global*/ false));
 }
 
 }
@@ -251,80 +278,96 @@ void MarkBothFilesChanged() { GlobalCameraFileChanged = AircraftCameraFileChange
 
 void SaveCameraFiles() {
   if (!loaded) return;
+  ListCameraList();
   NoteArrivals();
-  // The file that receives a camera goes first. Set-aside files may receive from the files in use or give to
+  // The file that receives a camera goes first. Files that wait may receive from the files in use or give to
   // them, so they go both before and after; a file whose content stays the same is not written again.
-  SaveSetAside();
-  if (HoldsCameraOf(globalFile, aircraft.file)) SaveIfChanged(aircraft.file);
-  SaveIfChanged(globalFile);
-  SaveIfChanged(aircraft.file);
-  SetAsideKnownFilesThatHoldOthers();
-  SaveSetAside();
+  SaveWaiting();
+  Record& aircraft = InUse(/*global*/ false);
+  Record& global = InUse(/*global*/ true);
+  if (HoldsCameraOf(global, aircraft)) SaveIfChanged(aircraft);
+  SaveIfChanged(global);
+  SaveIfChanged(aircraft);
+  SetAsideFilesThatHoldOthers();
+  SaveWaiting();
+  Prune();
 }
 
 void LoadCameraFiles(const std::string& aircraftPath) {
-  LeaveAircraftFile();
-  SetAsideOrKnow(globalFile, {});
+  if (loaded) {
+    LeaveAircraftFile();
+    Leave(InUse(/*global*/ true));
+  }
+  const Record& own = TakeOverOrRead(aircraftPath, /*global*/ false);
+  const Record& global = TakeOverOrRead(GlobalCameraFile, /*global*/ true);
+  Cameras list = CamerasOf(WaitingWith(own));
+  Cameras globalCameras = CamerasOf(WaitingWith(global));
+  ScaleGlobalCamerasToAircraft(globalCameras);
+  std::ranges::move(globalCameras, std::back_inserter(list));
 
-  StoredCameras own = SetAsideOrRead(aircraftPath, /*global*/ false);
-  StoredCameras global = SetAsideOrRead(GlobalCameraFile, /*global*/ true);
-  std::ranges::move(global.cameras, std::back_inserter(own.cameras));
-
-  // Nothing from here on can fail, so the files never meet a list that is not theirs.
-  CameraList = std::move(own.cameras);
-  aircraft.file = std::move(own.file);
-  globalFile = std::move(global.file);
+  CameraList = std::move(list);
   loaded = true;
+  ListCameraList();
+  Prune();
 }
 
 void CloseCameraFiles() {
   loaded = false;
   CameraList.clear();
-  aircraft = {};
-  setAside.clear();
-  known.clear();
-  arrivedIn.clear();
+  entries.clear();
+  records.clear();
 }
 
 Cameras PeekAircraftCameras(const std::string& path) {
-  if (IsAt(aircraft.file, path)) {
+  if (!loaded) return CameraFile(path, /*global*/ false).LoadCamerasFromFile();
+  ListCameraList();
+  if (platform::IsSamePath(PathOf(InUse(/*global*/ false)), path)) {
     Cameras cameras;
     std::ranges::copy_if(CameraList, std::back_inserter(cameras),
                          [](const Camera& camera) { return !camera.global; });
     return cameras;
   }
-  // Read anew, a known file would forget a camera that it has to give up.
-  SetAsideKnownFilesThatHoldOthers();
-  if (const StoredCameras* stored = Find(setAside, path)) return stored->cameras;
-  StoredCameras read = Read(path, /*global*/ false);
-  Know(read);
-  return read.cameras;
+  Record* record = FindRecord(path);
+  if (!record) record = &Read(path, /*global*/ false);
+  record->shown = true;
+  return CamerasOf(WaitingWith(*record));
 }
 
-void ResumeAircraftFile(const std::string& path) {
-  if (IsAt(aircraft.file, path)) return;
-  LeaveAircraftFile();
-  // The list brings back every camera that was set aside with the file.
-  aircraft.file = TakeOver(path, /*global*/ false).file;
+void LetGoOfShownFiles() {
+  for (Record& record : records) record.shown = false;
+  if (loaded) Prune();
+}
+
+void ResumeAircraftFile(const std::string& path, const Cameras& cameras) {
+  if (!loaded) return;
+  if (!platform::IsSamePath(PathOf(InUse(/*global*/ false)), path)) {
+    LeaveAircraftFile();
+    UseAircraftFile(path);
+    // The editor showed all that waited with it: what is not to be listed was deleted there.
+    ForgetAllBut(cameras);
+  }
+  List(cameras);
+  Prune();
 }
 
 void JoinAircraftFile(const std::string& path, const std::string& peekedFrom, Cameras& cameras) {
+  if (!loaded) return;
   LeaveAircraftFile();
-  // A camera that stays with the file that it was peeked from belongs to it, so the one that joins this file
-  // is a copy.
-  const StoredCameras* origin = Find(setAside, peekedFrom);
-  if (!origin) origin = Find(known, peekedFrom);
+  // A camera that waits with the file that it was peeked from stays there, so the one that joins is a copy.
   for (Camera& camera : cameras) {
-    if (origin && !camera.global && HasCamera(origin->cameras, camera.serial)) camera.TakeNewSerial();
+    const Entry* entry = FindEntry(camera.serial);
+    if (!camera.global && entry && !entry->listed && platform::IsSamePath(entry->file, peekedFrom)) {
+      camera.TakeNewSerial();
+    }
   }
-  // What the file holds stays in it: with the cameras that were set aside with it, or else as it stands, but
-  // for those of the cameras to be listed, which go where they belong now.
-  if (Find(setAside, path)) {
-    aircraft = TakeOver(path, /*global*/ false);
-  } else {
-    aircraft.file = TakeOver(path, /*global*/ false).file;
-    aircraft.file.LetGoOfAllBut(cameras);
+  // What the file holds stays in it: with the cameras that wait with it, or else as it stands, but for those
+  // of the cameras to be listed, which go where they belong now.
+  if (!UseAircraftFile(path)) {
+    InUse(/*global*/ false).file.LetGoOfAllBut(cameras);
+    ForgetAllBut(cameras);
   }
+  List(cameras);
+  Prune();
 }
 
 }

@@ -15,6 +15,9 @@ extern bool AircraftCameraFileChanged;
 void MarkFileChanged(const Camera& camera);
 void MarkBothFilesChanged();
 
+// The paths given here name their files as the file system does (platform::ResolvedPath), so that one file
+// has one record whatever spelling led to it.
+
 // Writes the files that have changes. Does nothing before the first load, or after CloseCameraFiles.
 void SaveCameraFiles();
 
@@ -26,16 +29,18 @@ void LoadCameraFiles(const std::string& aircraftFile);
 // Empties CameraList without saving. No camera may be current.
 void CloseCameraFiles();
 
-// The aircraft cameras of that file as the store has them now: the list's for the file in use, those set
-// aside with it, with their unsaved edits, or else those that it holds, read anew. They keep the serials by
-// which the store knows them when they come back.
+// For an editor: the aircraft cameras of that file as the store has them now, the list's for the file in use,
+// or those that wait with it, with their unsaved edits, or else those that it holds. They keep the serials
+// by which the store knows them when they come back, until LetGoOfShownFiles.
 Cameras PeekAircraftCameras(const std::string& path);
 
-// These two save, and then give the aircraft cameras of the list the file at that path. The first is for
-// cameras that were peeked from it and are to replace what it had. With the second, the aircraft cameras of
-// `cameras`, the list to be, join what it has; those that the file that they were peeked from keeps become
-// copies.
-void ResumeAircraftFile(const std::string& path);
+// The editor has closed. A file that it showed is kept no longer than it has cameras that wait.
+void LetGoOfShownFiles();
+
+// These two save, and then list `cameras`, the list to be, with the aircraft file at that path. With the
+// first they were peeked from that file and replace what it had. With the second its aircraft cameras join
+// what the file has; those that wait with the file that they were peeked from become copies.
+void ResumeAircraftFile(const std::string& path, const Cameras& cameras);
 void JoinAircraftFile(const std::string& path, const std::string& peekedFrom, Cameras& cameras);
 
 }

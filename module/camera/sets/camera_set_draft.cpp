@@ -20,6 +20,8 @@ Camera* FindIn(Cameras& list, const Camera& camera) {
 
 CameraSetDraft::CameraSetDraft() : EditCameraList(CameraList), shownFile_(EffectiveCameraFile) {}
 
+CameraSetDraft::~CameraSetDraft() { LetGoOfShownFiles(); }
+
 void CameraSetDraft::ShowSetOf(std::string_view folder) {
   // The edits of the set that goes are dropped. A camera that was moved into it goes back to the global ones.
   for (Camera& camera : EditCameraList) {

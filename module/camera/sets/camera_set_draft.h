@@ -15,6 +15,10 @@ class CameraSetDraft {
  public:
   // A copy of CameraList.
   CameraSetDraft();
+  // The camera store may forget the sets that it showed.
+  ~CameraSetDraft();
+  CameraSetDraft(const CameraSetDraft&) = delete;
+  CameraSetDraft& operator=(const CameraSetDraft&) = delete;
 
   // Replaces the aircraft cameras with those of that folder's set, or with the aircraft's own for "".
   void ShowSetOf(std::string_view folder);

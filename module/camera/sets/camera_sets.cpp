@@ -32,12 +32,12 @@ std::string EffectiveCameraFile;
 bool StartUpPending = false;
 
 void LoadAircraftCameraSet(std::string_view path) {
-  OwnCameraFile = platform::FolderOf(path) + kCameraFileName;
+  OwnCameraFile = platform::ResolvedPath(platform::FolderOf(path) + kCameraFileName);
   UseCameraSet(GetCameraSetAlias());
 }
 
 std::string LinkedCameraSet() {
-  const bool own = platform::EqualsNoCase(EffectiveCameraFile, OwnCameraFile);
+  const bool own = platform::IsSamePath(EffectiveCameraFile, OwnCameraFile);
   return own ? "" : platform::FolderNameOf(EffectiveCameraFile);
 }
 
@@ -53,12 +53,11 @@ void RelinkLoadedCameras(std::string_view folder, std::string peekedFrom, Camera
   EffectiveCameraFile = FollowAlias(folder);
   // The set shown may have come to link on since the dialog listed it. Its alias is refused as at a load, but
   // the cameras shown stay until the next load, so that confirming a dialog as it stands changes nothing.
-  const bool shownSetRefused = !folder.empty() &&
-                               platform::EqualsNoCase(EffectiveCameraFile, OwnCameraFile) &&
-                               platform::EqualsNoCase(CameraFilePathForFolder(folder), peekedFrom);
+  const bool shownSetRefused = !folder.empty() && platform::IsSamePath(EffectiveCameraFile, OwnCameraFile) &&
+                               platform::IsSamePath(CameraFilePathForFolder(folder), peekedFrom);
   if (shownSetRefused) EffectiveCameraFile = peekedFrom;
-  if (platform::EqualsNoCase(EffectiveCameraFile, peekedFrom)) {
-    ResumeAircraftFile(peekedFrom);
+  if (platform::IsSamePath(EffectiveCameraFile, peekedFrom)) {
+    ResumeAircraftFile(peekedFrom, cameras);
   } else {
     JoinAircraftFile(EffectiveCameraFile, peekedFrom, cameras);
   }
