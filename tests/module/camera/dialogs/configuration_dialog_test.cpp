@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <optional>
 
+#include "platform/paths.h"
+#include "standin/gauges/text_watch.h"
 #include "tests/module/camera/dialogs/editing.h"
 
 namespace {
@@ -57,6 +60,15 @@ Texts CamerasIn(const std::string& path) {
   Texts names = NamesIn(path);
   std::erase_if(names, [](const std::string& name) { return name.starts_with("Default"); });
   return names;
+}
+
+// Every file as it was first, and Jet, with "Jump seat" and "Galley", the aircraft of the flight.
+void LaunchInJet(Editing& flight) {
+  standin::PutFile(flight.GlobalFile(), kGlobalCameras);
+  flight.PutCameras("Trainer", {"Captain", "Overhead"});
+  flight.PutCameras("Jet", {"Jump seat", "Galley"});
+  flight.LoadAircraft("Jet");
+  flight.Launch();
 }
 
 // Leaves the shortcut box with the focus, so that the next click captures.
@@ -332,11 +344,7 @@ TEST_CASE_FIXTURE(Editing, "an edit through the link to a set that waited for it
   };
   for (const auto& row : cases) {
     CAPTURE(row.what);
-    standin::PutFile(GlobalFile(), kGlobalCameras);
-    PutCameras("Trainer", own);
-    PutCameras("Jet", {"Jump seat", "Galley"});
-    LoadAircraft("Jet");
-    Launch();
+    LaunchInJet(*this);
     platform::UniqueHandle otherProgram = Lock(FileOf("Jet"), FILE_SHARE_READ);
     Configure([&](const Dialog& dialog) {
       Take(dialog, {{kList, "Galley"}, {kClone}});
@@ -474,4 +482,200 @@ TEST_CASE_FIXTURE(Editing,
   CHECK(CamerasIn(FileOf("Trainer")) == Texts{"Captain", "Overhead"});
   CHECK(platform::Profile(FileOf("Trainer")).ReadText("Common", "Alias", 99) == "");
   CHECK(CamerasIn(FileOf("Jet")) == Texts{"Jump seat", "Galley"});
+}
+
+TEST_CASE_FIXTURE(Editing,
+                  "a camera made global from a set that waits for its file ends in the global file alone" *
+                      NeedsDesktop()) {
+  const Texts own = {"Captain", "Overhead"};
+  const Texts global = {"Wing", "Tower", "Chase"};
+  const std::vector<Step> renamed = {{kList, "Galley", "G1"}};
+  const std::vector<Step> madeGlobal = {{kLink, "Jet"}, {kList, "G1"}, {kGlobal}};
+  const std::vector<Step> backToOwn = {{kLink, "Jet"}, {kList, "G1"}, {kGlobal}, {kLink, "<Self>"}};
+  const std::vector<Step> chosenAgain = {
+      {kLink, "Jet"}, {kList, "G1"}, {kGlobal}, {kLink, "<Self>"}, {kLink, "Jet"}};
+  const Texts listedOwn = {"Captain", "Overhead", "G1", "Wing", "Tower", "Chase"};
+  const Texts listedJet = {"Jump seat", "G1", "Wing", "Tower", "Chase"};
+  const Texts jetLeft = {"Jump seat"};
+  const Texts globalWithG1 = {"G1", "Wing", "Tower", "Chase"};
+  const struct {
+    std::string what;
+    bool held;
+    std::vector<Step> first, then;
+    int close;
+    Texts listed;
+    std::string alias;
+    Texts jet, global;
+  } cases[] = {
+      {"back to its own, every file writable", false, renamed, backToOwn, IDOK, listedOwn, "", jetLeft,
+       globalWithG1},
+      {"back to its own", true, renamed, backToOwn, IDOK, listedOwn, "", jetLeft, globalWithG1},
+      {"not renamed, back to its own",
+       true,
+       {},
+       {{kLink, "Jet"}, {kList, "Galley"}, {kGlobal}, {kLink, "<Self>"}},
+       IDOK,
+       {"Captain", "Overhead", "Galley", "Wing", "Tower", "Chase"},
+       "",
+       jetLeft,
+       {"Galley", "Wing", "Tower", "Chase"}},
+      {"the link kept", true, renamed, madeGlobal, IDOK, listedJet, "Jet", jetLeft, globalWithG1},
+      {"Jet chosen again, every file writable", false, renamed, chosenAgain, IDOK, listedJet, "Jet", jetLeft,
+       globalWithG1},
+      {"Jet chosen again", true, renamed, chosenAgain, IDOK, listedJet, "Jet", jetLeft, globalWithG1},
+      {"then Cancel", true, renamed, backToOwn, IDCANCEL, listedOwn, "", {"Jump seat", "G1"}, global},
+  };
+  const auto shown = [&] {
+    Texts names;
+    for (const camera::Camera& camera : *Cameras().GetCameras()) names.push_back(camera.name);
+    std::erase_if(names, [](const std::string& name) { return name.starts_with("Default"); });
+    return names;
+  };
+  for (const auto& row : cases) {
+    CAPTURE(row.what);
+    LaunchInJet(*this);
+    platform::UniqueHandle otherProgram;
+    if (row.held) otherProgram = Lock(FileOf("Jet"), FILE_SHARE_READ);
+    Configure([&](const Dialog& dialog) {
+      Take(dialog, row.first);
+      dialog.Click(IDOK);
+    });
+    LoadAircraft("Trainer");
+    Configure([&](const Dialog& dialog) {
+      Take(dialog, row.then);
+      CHECK(dialog.Items(kList) == row.listed);
+      dialog.Click(row.close);
+    });
+    otherProgram.reset();
+    Exit();
+    CHECK(CamerasIn(FileOf("Trainer")) == own);
+    CHECK(platform::Profile(FileOf("Trainer")).ReadText("Common", "Alias", 99) == row.alias);
+    CHECK(CamerasIn(FileOf("Jet")) == row.jet);
+    CHECK(CamerasIn(GlobalFile()) == row.global);
+
+    LoadAircraft("Jet");
+    Launch();
+    Texts next = row.jet;
+    next.insert(next.end(), row.global.begin(), row.global.end());
+    CHECK(shown() == next);
+    Exit();
+  }
+}
+
+namespace {
+
+// The camera editor gauge beside the dialog, with an edit that the pilot has not saved yet.
+struct WithEditor : Editing {
+  void OpenEditor() {
+    gauges.Load();
+    texts.emplace(gauges.Dialmark());
+    gauges.CameraDialog().Open();
+    Settle();
+  }
+
+  // The list's row and the name box show the name of the camera being edited.
+  void RenameInEditor(int camera, const std::string& name) {
+    Cameras().Select(camera, false, false);
+    Settle();
+    const std::wstring old = platform::Widen(Cameras().GetCameras()->at(camera).name);
+    std::vector<POINT> places;
+    for (const standin::DrawnText& drawn : texts->shown) {
+      if (drawn.text == old) places.push_back(drawn.at);
+    }
+    REQUIRE(places.size() == 2);
+    ClickInEditor(places.back());
+    keyboard.Tap({VK_END});
+    for (size_t i = 0; i < old.size(); ++i) keyboard.Tap({VK_BACK});
+    keyboard.Type(name);
+    ClickInEditor(places.front());
+  }
+
+  void ClickInEditor(POINT at) {
+    gauges.CameraDialog().Click(at.x, at.y);
+    Deliver();
+    Settle();
+  }
+
+  // The link that the gauge's status line names, as it last drew it.
+  std::string LinkInEditor() const {
+    constexpr std::wstring_view kLinked = L"Linked to: ";
+    for (const standin::DrawnText& drawn : texts->shown) {
+      if (drawn.text.starts_with(kLinked)) return platform::Narrow(drawn.text.substr(kLinked.size()));
+    }
+    return "";
+  }
+
+  std::optional<standin::TextWatch> texts;
+};
+
+}
+
+TEST_CASE_FIXTURE(WithEditor, "a set is one set under every spelling of its folder" * NeedsDesktop()) {
+  const Texts own = {"Captain", "Overhead"};
+  const Texts global = {"Wing", "Tower", "Chase"};
+  // Camera files are in the ANSI code page, 1252 here: "\xC5" is a capital A with a ring, "\xE5" a small one.
+  const struct {
+    std::string what, folder, alias;
+  } spellings[] = {
+      {"another case", "Jet", "jet"},
+      {"another case beyond ASCII", "\xC5sa", "\xE5sa"},
+      {"a trailing dot", "Jet", "Jet."},
+      {"the short name", "Learjet 45", ""},
+  };
+  const struct {
+    std::string what;
+    bool inEditor;
+    std::vector<Step> steps;
+    Texts before, after;
+  } edits[] = {
+      {"rename", false, {{kList, "Galley", "Z"}}, {"Jump seat", "Galley"}, {"Jump seat", "Z"}},
+      {"delete", false, {{kList, "Galley"}, {kDelete}}, {"Jump seat", "Galley"}, {"Jump seat"}},
+      {"unsaved rename in the editor", true, {}, {"Jump seat", "G1"}, {"Jump seat", "G1"}},
+  };
+  for (const auto& spelling : spellings) {
+    for (const auto& edit : edits) {
+      CAPTURE(spelling.what);
+      CAPTURE(edit.what);
+      const std::string& folder = spelling.folder;
+      standin::PutFile(GlobalFile(), kGlobalCameras);
+      PutCameras(folder, {"Jump seat", "Galley"});
+      std::string alias = spelling.alias;
+      if (alias.empty()) {
+        // Wine makes other short names than Windows does, so the test asks for it.
+        char shortPath[MAX_PATH];
+        REQUIRE(GetShortPathNameA((folders.airplanes + folder).c_str(), shortPath, MAX_PATH) > 0);
+        alias = platform::FileNameOf(shortPath);
+        REQUIRE(alias != folder);
+      }
+      PutCameras("Trainer", own, "Alias=" + alias);
+      Launch();
+      CHECK(std::string(Cameras().GetAlias()) == folder);
+      if (edit.inEditor) {
+        OpenEditor();
+        RenameInEditor(1, "G1");
+        CHECK(LinkInEditor() == folder);
+        texts.reset();
+      }
+      Texts listed = edit.before;
+      listed.insert(listed.end(), global.begin(), global.end());
+      Configure([&](const Dialog& dialog) {
+        CHECK(dialog.Items(kLink) == Texts{"<Self>", folder});
+        CHECK(dialog.Text(kLink) == folder);
+        CHECK(dialog.Items(kList) == listed);
+        if (edit.inEditor) {
+          dialog.Choose(kLink, folder);
+          CHECK(dialog.Items(kList) == listed);
+        }
+        Take(dialog, edit.steps);
+        dialog.Click(IDOK);
+      });
+      CHECK(std::string(Cameras().GetAlias()) == folder);
+      Exit();
+      CHECK(CamerasIn(FileOf(folder)) == edit.after);
+      CHECK(CamerasIn(FileOf("Trainer")) == own);
+      CHECK(CamerasIn(GlobalFile()) == global);
+      CHECK(platform::Profile(FileOf("Trainer")).ReadText("Common", "Alias", 99) == alias);
+      std::filesystem::remove_all(folders.airplanes + folder);
+    }
+  }
 }
