@@ -54,13 +54,28 @@ function(add_test_case root program line)
 
   set(name "${topic}: ${case}")
   add_test("${name}" "${root}/scripts/lib/run-case" "${program}" "${file}" "${case}")
-  set_tests_properties("${name}" PROPERTIES TIMEOUT 240)
-  # These run for as long as they are told to, and notice a hang themselves.
+  # run-case skips a case where the Wine server has ended before it.
+  set_tests_properties("${name}" PROPERTIES TIMEOUT 240 SKIP_RETURN_CODE 77)
   if(topic MATCHES "^endurance/")
-    set_tests_properties("${name}" PROPERTIES TIMEOUT 0 LABELS endurance)
+    endurance_limit(limit)
+    set_tests_properties("${name}" PROPERTIES TIMEOUT ${limit} LABELS endurance)
   endif()
   # See NeedsDesktop() in tests/support/testing.h.
   if(suite STREQUAL "desktop")
     set_tests_properties("${name}" PROPERTIES RUN_SERIAL TRUE)
   endif()
+endfunction()
+
+# endurance_limit(VARIABLE): an endurance test runs for as many rounds as ENDURANCE_ROUNDS says, in this run's
+# environment, and notices itself a step that hangs for two minutes (tests/endurance/rounds.cpp). The limit is
+# for what that watch cannot see, and lets the watch speak first. The slowest rounds, of failing saves and of
+# random events, take 10 to 12 seconds beside the other endurance tests; the emulator is three to five times
+# slower, and more programs side by side slow each.
+function(endurance_limit variable)
+  set(rounds 1)
+  if("$ENV{ENDURANCE_ROUNDS}" MATCHES "^[0-9]+")
+    set(rounds "${CMAKE_MATCH_0}")
+  endif()
+  math(EXPR limit "300 + 120 * ${rounds}")
+  set(${variable} ${limit} PARENT_SCOPE)
 endfunction()

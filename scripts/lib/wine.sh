@@ -1,7 +1,10 @@
 # Sourced after setup.sh: a Wine of the project's own, under build/, that ends with the script.
 
+source "$root/scripts/lib/wine-server.sh"
+
 wine_state=$root/build/wine
 wine_server=/usr/lib/wine/wineserver
+wine_servers=(/usr/lib/wine/wineserver32 /usr/lib/wine/wineserver64)
 
 # Starts a display that nobody sees.
 start_display() {
@@ -42,8 +45,30 @@ make_prefix() {
   touch "$wine_state/ready"
 }
 
+# wine_processes [BINARY...]: the numbers of the processes that run in this folder's Wine prefix, under one of
+# Wine's binaries (or of those given), whether or not their server still runs. Those of other folders have
+# prefixes of their own.
+wine_processes() {
+  local binaries=("$@") process binary entries entry
+  ((${#binaries[@]})) || binaries=(/usr/lib/wine/wine "${wine_servers[@]}" "$(command -v qemu-i386 || true)")
+  for process in /proc/[0-9]*; do
+    for binary in "${binaries[@]}"; do
+      [[ $process/exe -ef $binary ]] || continue
+      mapfile -d '' entries 2>/dev/null <"$process/environ" || break
+      for entry in "${entries[@]}"; do
+        [[ $entry == WINEPREFIX=* && ${entry#*=} -ef $wine_state/prefix ]] && echo "${process#/proc/}"
+      done
+      break
+    done
+  done
+}
+
 stop_wine() {
   "$wine_server" -k 2>/dev/null && "$wine_server" -w || true
+  # A server that was killed outright leaves Wine's services behind, and programs that it served.
+  local left
+  mapfile -t left < <(wine_processes)
+  ((${#left[@]} == 0)) || kill -KILL "${left[@]}" 2>/dev/null || true
   [[ -z ${display_process:-} ]] || kill "$display_process" 2>/dev/null || true
   rm -rf "$wine_state/runs"
 }
@@ -88,6 +113,13 @@ start_wine() {
   # starts it hands on too: every Wine program here writes its errors to /dev/null or, through simulate, to a
   # file.
   "$wine_server" -p </dev/null >/dev/null 2>&1
+  local server since
+  server=$(wine_processes "${wine_servers[@]}")
+  if [[ ! $server =~ ^[0-9]+$ ]] || ! started "$server" since; then
+    echo "The Wine server did not start" >&2
+    exit 1
+  fi
+  export VANTOREL_WINE_SERVER=$server:$since
   # Wine's services start with the first program; those that run side by side should find them ready.
   "$WINE32_LOADER" wineboot >/dev/null 2>&1 </dev/null
 }
