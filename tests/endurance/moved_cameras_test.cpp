@@ -1,12 +1,14 @@
 // The pilot moves cameras between the global file and three aircraft files, clones them and saves, links an
-// aircraft to another's cameras and edits those in the camera dialog, in random orders, while other programs
-// hold the files open, aircraft change and the simulator restarts.
+// aircraft to another's cameras and edits those in the camera dialog, showing several sets in turn, and
+// writes links by hand under other spellings of a folder, in random orders, while other programs hold the
+// files open, aircraft change and the simulator restarts.
 #include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "standin/desktop/dialog.h"
 #include "standin/import_override.h"
@@ -20,12 +22,14 @@ namespace {
 using standin::Dialog;
 
 constexpr int kStepsPerRound = 40;
+constexpr int kMostSetsInADialog = 3;
 
 // The global file, then those of three aircraft folders.
 enum FileId : int { Global, Trainer, Jet, Glider };
 constexpr int kFileCount = 4;
 constexpr int kNoFile = -1;
-constexpr const char* kFolders[kFileCount] = {"", "Trainer", "Jet", "Glider"};
+// The last is not ASCII (in code page 1252) and too long for a short name of its own.
+constexpr const char* kFolders[kFileCount] = {"", "Trainer", "Jet", "\xC5sa Glider"};
 constexpr const char* kFileNames[kFileCount] = {"the global file", "Trainer's file", "Jet's file",
                                                 "Glider's file"};
 const Names kFirstCameras[kFileCount] = {{"G1", "G2", "G3"}, {"T1", "T2"}, {"J1", "J2"}, {"L1"}};
@@ -38,7 +42,20 @@ constexpr char kSelf[] = "<Self>";
 // the pilot has marked it read-only; or nothing, while another program holds it wholly.
 enum class Access { Open, ReadOnly, Locked, Marked };
 
-enum class Kind { Move, Clone, Save, Lock, Unlock, Load, Restart, Configure, Link, Rename, Delete };
+enum class Kind {
+  Move,
+  Clone,
+  Save,
+  Lock,
+  Unlock,
+  Load,
+  Restart,
+  Configure,
+  WriteAlias,
+  Link,
+  Rename,
+  Delete
+};
 
 // The pilot's steps, and how often each is chosen.
 constexpr struct KindOfStep {
@@ -54,6 +71,7 @@ constexpr struct KindOfStep {
     {Kind::Load, "loading an aircraft", 4},
     {Kind::Restart, "restarting", 1},
     {Kind::Configure, "working the camera dialog", 6},
+    {Kind::WriteAlias, "writing a link by hand", 2},
     // Only inside the dialog, where Move is the Global box.
     {Kind::Link, "choosing a set to link to", 0},
     {Kind::Rename, "renaming a camera", 0},
@@ -66,17 +84,20 @@ struct Action {
   std::string camera = {};            // Move, Clone, Rename, Delete: the one shown, by its name
   bool global = false;                // the same: as the list has it
   bool saveNow = false;               // Move
-  int file = Global;                  // Lock, Unlock: the file; Load: the aircraft's
+  int file = Global;                  // Lock, Unlock: the file; Load, WriteAlias: the aircraft's
   Access access = Access::Open;       // Lock
-  std::string name = {};              // Clone, Rename: the new name; Link: the entry of the link combo
+  std::string name = {};              // Clone, Rename: the new name; Link: the entry of the link combo;
+                                      // WriteAlias: the folder as the pilot spells it
   std::vector<Action> inDialog = {};  // Configure: what the pilot does there, in this order
   bool confirm = false;               // Configure: OK, not Cancel
+  bool betweenFlights = false;        // WriteAlias: with the simulator closed, not just before a load
 };
 
 // How often the checks had something to judge, in every order flown, shortened ones too.
 struct {
-  int savesWithAllWritable, restarts, lostAtExit, copiesAtExit, renames;
-  int links, linksNotWritten, editsConfirmed, cancelled;
+  int savesWithAllWritable, restarts, exitsWithAllWritable, lostAtExit, copiesAtExit, renames;
+  int links, linksNotWritten, editsConfirmed, editsDropped, dialogsWithSeveralSets, cancelled;
+  int aliasesByHand, aliasesSpelledOtherwise;
 } figures{};
 
 std::string Join(const Names& names, const char* separator = " ") {
@@ -108,6 +129,83 @@ std::string LinkInText(const std::string& text) {
   return folder;
 }
 
+// The ways in which a pilot may write a folder in a link, all of which Windows opens as that folder: as it is
+// listed, in other case, ASCII or not, with a dot or a blank at the end, and by its short name. (Of two dots,
+// Windows would drop only one.)
+class Spellings {
+ public:
+  Spellings() = default;
+  explicit Spellings(const std::string& airplanes) {
+    for (int file = Trainer; file < kFileCount; ++file) of_[file] = SpellingsOf(airplanes, kFolders[file]);
+  }
+
+  const Names& Of(int file) const { return of_[file]; }
+
+  // The file of the folder that a link names, or kNoFile.
+  int FileNamed(const std::string& link) const {
+    for (int file = Trainer; file < kFileCount; ++file) {
+      if (Has(of_[file], link)) return file;
+    }
+    return kNoFile;
+  }
+
+ private:
+  static Names SpellingsOf(const std::string& airplanes, const std::string& folder) {
+    Names spellings = {folder,
+                       AsciiCase(folder, /*upper*/ true),
+                       AsciiCase(folder, /*upper*/ false),
+                       WindowsCase(folder, CharUpperA),
+                       WindowsCase(folder, CharLowerA),
+                       folder + ".",
+                       folder + " ",
+                       ShortName(airplanes + folder)};
+    std::ranges::sort(spellings);
+    spellings.erase(std::ranges::unique(spellings).begin(), spellings.end());
+    return spellings;
+  }
+
+  // The letters beyond ASCII stay.
+  static std::string AsciiCase(std::string name, bool upper) {
+    for (char& c : name) {
+      if (upper && c >= 'a' && c <= 'z') c -= 'a' - 'A';
+      if (!upper && c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    }
+    return name;
+  }
+
+  // All letters, as the code page has them.
+  static std::string WindowsCase(std::string name, LPSTR(WINAPI* change)(LPSTR)) {
+    change(name.data());
+    return name;
+  }
+
+  static std::string ShortName(const std::string& folder) {
+    char path[MAX_PATH] = {};
+    const DWORD length = GetShortPathNameA(folder.c_str(), path, sizeof path);
+    if (length == 0 || length >= sizeof path) throw std::runtime_error("no short name for " + folder);
+    return platform::FileNameOf(path);
+  }
+
+  std::array<Names, kFileCount> of_;
+};
+
+// The text with the link in the section "Common", as a pilot would write it there.
+std::string WithLink(const std::string& text, const std::string& folder) {
+  const std::string link = "Alias=" + folder + "\r\n";
+  std::string lines;
+  bool linked = false;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
+    std::string line = text.substr(at, end - at);
+    at = end;
+    if (line.starts_with("Alias=")) continue;
+    if (!line.ends_with('\n')) line += "\r\n";
+    lines += line;
+    if (!linked && line.starts_with("[Common]")) lines += link, linked = true;
+  }
+  return linked ? lines : "[Common]\r\n" + link + lines;
+}
+
 // Where the test knows a camera to be.
 struct Whereabouts {
   Whereabouts(std::string name, int home, bool held)
@@ -128,8 +226,10 @@ struct Whereabouts {
     return file != home && (home == kNoFile || HeldAsItIs() || file != arrived);
   }
 
-  std::string name;                  // as the pilot last named it
-  int home;                          // the file that it was last sent to; kNoFile once it is deleted
+  std::string name;  // as the pilot last named it
+  // The file that it was last sent to, and so the one file that it ends in once every file can be written;
+  // kNoFile once it is deleted.
+  int home;
   std::map<int, std::string> files;  // those that hold it, each by the name that it has there
   int arrived;  // the last file that held it by its name then, while it was sent there; kNoFile for none yet
   std::set<std::string> names;  // all that it has had
@@ -191,8 +291,19 @@ class Account {
     return Sorted(names);
   }
 
+  // What each file holds in the end, once every file can be written: each camera, once, in its home.
+  using Ends = std::array<Names, kFileCount>;
+  Ends WhereEach() const {
+    Ends ends;
+    for (int file = 0; file < kFileCount; ++file) ends[file] = SentTo(file);
+    return ends;
+  }
+
   // The file that each file links to, or kNoFile.
   const std::array<int, kFileCount>& Links() const { return links_; }
+
+  // The pilot writes the link into the aircraft's own file by hand.
+  void LinkByHand(int aircraft, int set) { links_[aircraft] = set; }
 
   void Add(const std::string& name, int home) { cameras_.emplace_back(name, home, false); }
 
@@ -275,6 +386,8 @@ struct Moment {
   std::vector<LinkShown> linksShown;
   const std::set<std::string>& seen;  // every name that a file has held
   const std::array<Access, kFileCount>& access;
+  const Spellings& spellings;
+  const std::optional<Account::Ends>& ends;  // after an exit at which every file could be written
   int aircraft;
   int set;  // the file that the aircraft cameras of the list belong to
   bool saved, restarted;
@@ -317,6 +430,17 @@ std::string NoNameTwice(const Moment& now) {
   return {};
 }
 
+std::string EachOnceWhereItEnds(const Moment& now) {
+  if (!now.restarted || !now.ends) return {};
+  ++figures.exitsWithAllWritable;
+  for (int file = 0; file < kFileCount; ++file) {
+    if (Sorted(now.disk[file]) != (*now.ends)[file])
+      return std::string(kFileNames[file]) + " holds " + Braced(now.disk[file]) +
+             " where the cameras that end in it are " + Braced((*now.ends)[file]);
+  }
+  return {};
+}
+
 std::string EachInItsFile(const Moment& now) {
   if (!now.saved || !now.AllOpen()) return {};
   ++figures.savesWithAllWritable;
@@ -353,10 +477,10 @@ std::string AsForeseen(const Moment& now) {
 std::string LinksAsWritten(const Moment& now) {
   for (int file = Trainer; file < kFileCount; ++file) {
     const int link = now.account.Links()[file];
-    const std::string folder = link == kNoFile ? "" : kFolders[link];
-    if (now.links[file] != folder)
+    const int written = now.links[file].empty() ? kNoFile : now.spellings.FileNamed(now.links[file]);
+    if (written != link)
       return platform::Format("%s links to {%s} where the account has {%s}", kFileNames[file],
-                              now.links[file].c_str(), folder.c_str());
+                              now.links[file].c_str(), link == kNoFile ? "" : kFolders[link]);
   }
   return {};
 }
@@ -388,14 +512,21 @@ constexpr struct Check {
     {"no camera that a file has held is in no file, by any name that it has had, unless it was deleted",
      NoCameraLost},
     {"no name is twice in a file or in the list", NoNameTwice},
+    {"after an exit at which every file could be written, each camera is once, in the file that it was last "
+     "sent to",
+     EachOnceWhereItEnds},
     {"with every file writable, a save leaves each camera in the file it was last sent to, and only there",
      EachInItsFile},
     {"after a restart, the list is what the files hold", ListAsFiles},
     {"after an exit, a camera is gone only if no file could take it, and twice only where its old file could "
      "not give it up",
      AsForeseen},
-    {"each aircraft's file links to the set last confirmed while it could be written", LinksAsWritten},
-    {"GetAlias and the dialog's link combo show the link in effect", LinkAsShown},
+    {"each aircraft's file links to the set last confirmed while it could be written, or written there by "
+     "hand under any spelling of its folder",
+     LinksAsWritten},
+    {"GetAlias and the dialog's link combo show the link in effect, by the name that its folder is listed "
+     "under",
+     LinkAsShown},
     {"the list has each camera as a camera of the file that it was last sent to", ListAsSent},
 };
 
@@ -487,6 +618,47 @@ void Edit(const Dialog& dialog, const Action& edit) {
   }
 }
 
+// An edit in the camera dialog, and the set that the dialog showed then.
+struct DialogEdit {
+  Action step;
+  int set;
+
+  // Leaving the set drops the edits of its cameras, and a global camera made one of them is global again;
+  // but a camera made global stays so, and so do the edits of the other global cameras.
+  bool OutlivesItsSet() const { return step.global ? step.kind != Kind::Move : step.kind == Kind::Move; }
+
+  void ApplyTo(Account& account) const {
+    Whereabouts& known = *account.Find(step.camera, step.global ? Global : set);
+    switch (step.kind) {
+      case Kind::Rename: return account.Rename(known, step.name);
+      case Kind::Delete: return account.Delete(known);
+      default: known.home = step.global ? set : Global;
+    }
+  }
+};
+
+// What the pilot expects the camera dialog to make of what was done in it so far.
+struct Draft {
+  int shown;                           // the file of the aircraft cameras listed
+  std::vector<DialogEdit> edits = {};  // those that OK would make
+  int setsChosen = 0, dropped = 0;
+
+  void Show(int set) {
+    dropped += std::erase_if(edits, [](const DialogEdit& edit) { return !edit.OutlivesItsSet(); });
+    shown = set;
+    ++setsChosen;
+  }
+
+  bool Edited(const std::string& camera) const {
+    return std::ranges::any_of(edits, [&](const DialogEdit& edit) { return edit.step.camera == camera; });
+  }
+
+  // Each edit is of another camera, so their order does not matter.
+  void ApplyTo(Account& account) const {
+    for (const DialogEdit& edit : edits) edit.ApplyTo(account);
+  }
+};
+
 // A flight over those files, the files that others hold open, and the account.
 class Trial {
  public:
@@ -499,6 +671,7 @@ class Trial {
                                  kFirstCameras[file][i].c_str());
     }
     Install(flight.folders, files);
+    spellings_ = Spellings(flight.folders.airplanes);
     flight.LoadAircraft(kFolders[aircraft_]);
     flight.Launch();
   }
@@ -516,6 +689,7 @@ class Trial {
   int Aircraft() const { return aircraft_; }
   const std::array<Access, kFileCount>& FileAccess() const { return access_; }
   const std::vector<std::string>& Log() const { return log_; }
+  const Names& SpellingsOf(int file) const { return spellings_.Of(file); }
 
   // What the pilot may move or clone: the cameras that have no other of their name.
   std::vector<Listed> Selectable() {
@@ -565,21 +739,13 @@ class Trial {
       case Kind::Save: SaveBoth(); return Note("save");
       case Kind::Lock: return Note(Lock(action.file, action.access));
       case Kind::Unlock: return Note(Unlock(action.file));
-      case Kind::Load:
-        // A change of aircraft saves first.
-        account_.Save(access_);
-        flight_.LoadAircraft(kFolders[aircraft_ = action.file]);
-        set_ = account_.SetOf(aircraft_, access_);
-        saved_ = true;
-        return Note(platform::Format("load %s", kFolders[aircraft_]) + LinkNote());
+      case Kind::Load: return Note(LoadAircraft(action.file));
       case Kind::Restart:
-        account_.Save(access_);
-        flight_.Restart();
-        account_.Exit();
-        set_ = account_.SetOf(aircraft_, access_);
-        saved_ = restarted_ = true;
+        CloseSimulator();
+        StartSimulator();
         return Note("exit and start again" + LinkNote());
       case Kind::Configure: return Configure(action);
+      case Kind::WriteAlias: return WriteLinkByHand(action);
       default: return false;
     }
   }
@@ -605,8 +771,10 @@ class Trial {
   // A failure found in the dialog comes first.
   std::optional<Failure> Check() {
     if (inDialog_) return std::exchange(inDialog_, std::nullopt);
-    std::optional<Failure> failure = Judge(At(List(), set_, {{"GetAlias", flight_.Editor().GetAlias()}}));
+    std::optional<Failure> failure =
+        Judge(At(account_, List(), set_, {{"GetAlias", flight_.Editor().GetAlias()}}));
     saved_ = restarted_ = false;
+    endsAtExit_.reset();
     return failure;
   }
 
@@ -635,7 +803,8 @@ class Trial {
     return texts;
   }
 
-  Moment At(std::vector<Listed> list, int set, std::vector<LinkShown> linksShown) const {
+  Moment At(const Account& account, std::vector<Listed> list, int set,
+            std::vector<LinkShown> linksShown) const {
     const std::array<std::string, kFileCount> texts = Texts();
     std::array<Names, kFileCount> disk;
     std::array<std::string, kFileCount> links;
@@ -645,8 +814,9 @@ class Trial {
       std::erase_if(disk[file], [](const std::string& name) { return name.starts_with("Default"); });
       links[file] = LinkInText(texts[file]);
     }
-    return {account_,  disk, links,  std::move(list), std::move(linksShown), seen_, access_,
-            aircraft_, set,  saved_, restarted_};
+    return {account, disk,    links,      std::move(list), std::move(linksShown),
+            seen_,   access_, spellings_, endsAtExit_,     aircraft_,
+            set,     saved_,  restarted_};
   }
 
   std::optional<Failure> Judge(const Moment& now) {
@@ -657,10 +827,12 @@ class Trial {
     return std::nullopt;
   }
 
-  // What the dialog shows is the account's as it is, since the dialog's edits reach it only at OK.
-  void CheckDialog(std::vector<Listed> rows, int set, std::vector<LinkShown> linksShown) {
+  // What the dialog shows is the account's as OK would leave it, though that learns of the edits only then.
+  void CheckDialog(std::vector<Listed> rows, const Draft& draft, std::vector<LinkShown> linksShown) {
     if (inDialog_) return;
-    inDialog_ = Judge(At(std::move(rows), set, std::move(linksShown)));
+    Account confirmed = account_;
+    draft.ApplyTo(confirmed);
+    inDialog_ = Judge(At(confirmed, std::move(rows), draft.shown, std::move(linksShown)));
     if (inDialog_) inDialog_->found = "in the dialog, " + inDialog_->found;
   }
 
@@ -704,30 +876,31 @@ class Trial {
   // shows another set.
   bool Configure(const Action& action) {
     Names done;
-    std::vector<Action> edits;
-    int shown = set_;
+    Draft draft{set_};
     bool ended = false;
     ::Configure(flight_, [&](const Dialog& dialog) {
       const std::string entry = ChosenLink(dialog);
       // Its list is the flight's, which the last step has seen.
-      CheckDialog({}, set_, {{"the link combo", entry == kSelf ? "" : entry}});
+      CheckDialog({}, draft, {{"the link combo", entry == kSelf ? "" : entry}});
       for (const Action& step : action.inDialog) {
         ::Step(NameOf(step.kind));
-        if (std::string line = TakeInDialog(dialog, step, shown, edits); !line.empty()) done.push_back(line);
+        if (std::string line = TakeInDialog(dialog, step, draft); !line.empty()) done.push_back(line);
       }
       ::Step("leaving the dialog");
       dialog.Click(action.confirm ? IDOK : IDCANCEL);
       ended = GetPropA(dialog.Window(), kDialogEnded);
     });
     if (!ended) throw std::runtime_error("the camera dialog stays open");
-    if (action.confirm) Confirm(shown, edits);
+    if (action.confirm) Confirm(draft);
     figures.cancelled += !action.confirm;
+    figures.editsDropped += draft.dropped;
+    figures.dialogsWithSeveralSets += draft.setsChosen > 1;
     done.push_back(action.confirm ? "OK" : "Cancel");
     return Note("in the camera dialog: " + Join(done, "; "));
   }
 
   // The line for the log, or "" for a step that does not fit.
-  std::string TakeInDialog(const Dialog& dialog, const Action& step, int& shown, std::vector<Action>& edits) {
+  std::string TakeInDialog(const Dialog& dialog, const Action& step, Draft& draft) {
     switch (step.kind) {
       case Kind::Lock: return Lock(step.file, step.access);
       case Kind::Unlock: return Unlock(step.file);
@@ -736,20 +909,18 @@ class Trial {
         if (set == kNoFile || !Has(dialog.Items(kLink), step.name) || ChosenLink(dialog) == step.name)
           return {};
         dialog.Choose(kLink, step.name);
-        shown = set;
-        CheckDialog(Rows(dialog), shown, {});
+        draft.Show(set);
+        CheckDialog(Rows(dialog), draft, {});
         return "choose " + step.name;
       }
       default: {
-        const int file = step.global ? Global : shown;
-        const auto sameCamera = [&](const Action& edit) { return edit.camera == step.camera; };
+        const int file = step.global ? Global : draft.shown;
         const bool fits = account_.Knows(step.camera, file) && account_.CountNamed(step.camera) == 1 &&
                           (step.kind != Kind::Rename || account_.CountNamed(step.name) == 0) &&
-                          std::ranges::none_of(edits, sameCamera) &&
-                          SelectCamera(dialog, {step.camera, step.global});
+                          !draft.Edited(step.camera) && SelectCamera(dialog, {step.camera, step.global});
         if (!fits) return {};
         Edit(dialog, step);
-        edits.push_back(step);
+        draft.edits.push_back({step, draft.shown});
         const char* camera = step.camera.c_str();
         switch (step.kind) {
           case Kind::Rename:
@@ -757,30 +928,72 @@ class Trial {
           case Kind::Delete: return platform::Format("delete %s of %s", camera, kFileNames[file]);
           default:
             return platform::Format("move %s from %s to %s", camera, kFileNames[file],
-                                    kFileNames[step.global ? shown : Global]);
+                                    kFileNames[step.global ? draft.shown : Global]);
         }
       }
     }
   }
 
   // What OK does with the set shown and the edits. A link to another file first saves the list that goes.
-  void Confirm(int set, const std::vector<Action>& edits) {
-    if (set != set_) {
+  void Confirm(const Draft& draft) {
+    if (draft.shown != set_) {
       account_.Save(access_);
       ++figures.links;
       figures.linksNotWritten += access_[aircraft_] != Access::Open;
     }
-    for (const Action& edit : edits) {
-      Whereabouts* known = account_.Find(edit.camera, edit.global ? Global : set);
-      if (edit.kind == Kind::Rename) account_.Rename(*known, edit.name);
-      if (edit.kind == Kind::Delete) account_.Delete(*known);
-      if (edit.kind == Kind::Move) known->home = edit.global ? set : Global;
-    }
-    figures.editsConfirmed += edits.size();
-    account_.Link(aircraft_, set, access_);
-    set_ = set;
+    draft.ApplyTo(account_);
+    figures.editsConfirmed += draft.edits.size();
+    account_.Link(aircraft_, draft.shown, access_);
+    set_ = draft.shown;
     account_.Save(access_);
     saved_ = true;
+  }
+
+  // A change of aircraft saves first. Gives the line for the log.
+  std::string LoadAircraft(int aircraft) {
+    account_.Save(access_);
+    flight_.LoadAircraft(kFolders[aircraft_ = aircraft]);
+    set_ = account_.SetOf(aircraft_, access_);
+    saved_ = true;
+    return platform::Format("load %s", kFolders[aircraft_]) + LinkNote();
+  }
+
+  // The exit saves first. Where every file can be written then, the account says where each camera ends.
+  void CloseSimulator() {
+    account_.Save(access_);
+    if (std::ranges::all_of(access_, [](Access a) { return a == Access::Open; }))
+      endsAtExit_ = account_.WhereEach();
+    flight_.Exit();
+    account_.Exit();
+  }
+
+  void StartSimulator() {
+    flight_.Launch();
+    set_ = account_.SetOf(aircraft_, access_);
+    saved_ = restarted_ = true;
+  }
+
+  // Into the aircraft's own file, which nobody else holds, with the simulator closed or before it loads that
+  // aircraft.
+  bool WriteLinkByHand(const Action& action) {
+    const int set = spellings_.FileNamed(action.name);
+    if (access_[action.file] != Access::Open || set == kNoFile) return false;
+    const std::string line =
+        platform::Format("write Alias=%s into %s by hand", action.name.c_str(), kFileNames[action.file]);
+    const auto write = [&] {
+      PutFile(PathOf(action.file), WithLink(FileContent(PathOf(action.file)), action.name));
+      account_.LinkByHand(action.file, set);
+      ++figures.aliasesByHand;
+      figures.aliasesSpelledOtherwise += action.name != kFolders[set];
+    };
+    if (!action.betweenFlights) {
+      write();
+      return Note(line + ", then " + LoadAircraft(action.file));
+    }
+    CloseSimulator();
+    write();
+    StartSimulator();
+    return Note("exit, " + line + ", and start again" + LinkNote());
   }
 
   void SaveBoth() {
@@ -840,6 +1053,8 @@ class Trial {
   int set_ = Trainer;  // the file of the aircraft cameras in the list
   int renamed_ = 0;
   bool saved_ = false, restarted_ = true;
+  std::optional<Account::Ends> endsAtExit_;  // for the check after the exit
+  Spellings spellings_;
   std::optional<Failure> inDialog_;
   std::vector<std::string> log_;
 };
@@ -890,6 +1105,13 @@ class RandomPilot {
         action.file = random_.OneIn(3) ? trial.Aircraft() : random_.Between(Trainer, Glider);
         return action;
       case Kind::Configure: return InDialog(trial);
+      case Kind::WriteAlias: {
+        action.file = random_.Between(Trainer, Glider);
+        const int set = random_.Between(Trainer, Glider);
+        action.name = random_.Among(trial.SpellingsOf(set));
+        action.betweenFlights = random_.OneIn(2);
+        return action;
+      }
       default: return action;
     }
   }
@@ -908,8 +1130,8 @@ class RandomPilot {
     return action;
   }
 
-  // Perhaps another set, up to two edits, and files held or let go before, between and after, all chosen
-  // from what the pilot can tell before the dialog opens.
+  // Perhaps other sets in turn, up to two edits in each, and files held or let go before, between and after,
+  // all chosen from what the pilot can tell before the dialog opens.
   Action InDialog(const Trial& trial) {
     Action action{Kind::Configure};
     std::array<Access, kFileCount> access = trial.FileAccess();
@@ -922,16 +1144,28 @@ class RandomPilot {
     };
 
     perhapsHoldOrLetGo();
-    int set = trial.Set();
-    Names entries = trial.Offered();
-    std::erase(entries, trial.LinkEntry());
-    if (!entries.empty() && !random_.OneIn(4)) {
-      const std::string& entry = random_.Among(entries);
-      action.inDialog.push_back({.kind = Kind::Link, .name = entry});
-      set = trial.FileOfEntry(entry);
+    std::string shown = trial.LinkEntry();
+    const int sets = random_.Between(1, kMostSetsInADialog);
+    for (int set = 0; set < sets; ++set) {
+      if (set > 0 || !random_.OneIn(4)) shown = PerhapsChooseAnother(trial.Offered(), shown, action);
+      perhapsHoldOrLetGo();
+      PlanEdits(trial.Editable(trial.FileOfEntry(shown)), action);
     }
     perhapsHoldOrLetGo();
-    std::vector<Listed> cameras = trial.Editable(set);
+    action.confirm = !random_.OneIn(4);
+    return action;
+  }
+
+  // Gives the entry shown afterwards.
+  std::string PerhapsChooseAnother(Names entries, const std::string& shown, Action& action) {
+    std::erase(entries, shown);
+    if (entries.empty()) return shown;
+    const std::string& entry = random_.Among(entries);
+    action.inDialog.push_back({.kind = Kind::Link, .name = entry});
+    return entry;
+  }
+
+  void PlanEdits(std::vector<Listed> cameras, Action& action) {
     constexpr Kind kEdits[] = {Kind::Rename, Kind::Delete, Kind::Move};
     for (int edits = random_.Below(3); edits > 0 && !cameras.empty(); --edits) {
       const auto camera = cameras.begin() + random_.Below(cameras.size());
@@ -941,9 +1175,6 @@ class RandomPilot {
                                  .name = platform::Format("N%d", ++names_)});
       cameras.erase(camera);
     }
-    perhapsHoldOrLetGo();
-    action.confirm = !random_.OneIn(4);
-    return action;
   }
 
   Random random_;
@@ -1005,6 +1236,15 @@ Flown Shorten(CameraFlight& flight, Flown flown) {
   return flown;
 }
 
+// The console reads UTF-8, and the log has the folders' names as the code page has them.
+std::string InUtf8(const std::string& text) {
+  const std::wstring wide = platform::FromCodePage(text);
+  std::string utf8(wide.size() * 3, '\0');
+  utf8.resize(
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide.size(), utf8.data(), utf8.size(), nullptr, nullptr));
+  return utf8;
+}
+
 std::string Report(uint32_t seed, const Flown& flown) {
   std::string text =
       platform::Format("seed %u fails \"%s\": %s, after these %zu steps:\n", seed,
@@ -1024,12 +1264,16 @@ TEST_CASE_FIXTURE(CameraFlight, "cameras moved between files that cannot always 
     const Flown flown = Follow(*this, [&](Trial& trial) { return pilot.Next(trial); });
     if (!flown.failure) return;
     Scene("the same order, shortened");
-    FAIL_CHECK(Report(seed, Shorten(*this, flown)));
+    FAIL_CHECK(InUtf8(Report(seed, Shorten(*this, flown))));
   });
   std::printf(
-      "%d saves with every file writable, %d starts, %d cameras gone and %d copies left at an exit as "
-      "foreseen, %d copies renamed; %d links confirmed, %d of them while the aircraft's file could not be "
-      "written, %d edits confirmed in the dialog, %d dialogs cancelled\n",
-      figures.savesWithAllWritable, figures.restarts, figures.lostAtExit, figures.copiesAtExit,
-      figures.renames, figures.links, figures.linksNotWritten, figures.editsConfirmed, figures.cancelled);
+      "%d saves with every file writable, %d starts, %d of them after an exit with every file writable, %d "
+      "cameras gone and %d copies left at an exit as foreseen, %d copies renamed; %d links confirmed, %d of "
+      "them while the aircraft's file could not be written, %d dialogs that showed several sets, %d edits "
+      "confirmed and %d dropped in the dialog, %d dialogs cancelled; %d links written by hand, %d of them "
+      "spelled otherwise than the folder is listed\n",
+      figures.savesWithAllWritable, figures.restarts, figures.exitsWithAllWritable, figures.lostAtExit,
+      figures.copiesAtExit, figures.renames, figures.links, figures.linksNotWritten,
+      figures.dialogsWithSeveralSets, figures.editsConfirmed, figures.editsDropped, figures.cancelled,
+      figures.aliasesByHand, figures.aliasesSpelledOtherwise);
 }
