@@ -16,14 +16,14 @@ bool AircraftCameraFileChanged = false;
 namespace {
 
 // What the store holds, and why a camera is never in two places:
-// - One entry for each camera in memory, by serial: the camera as it is now, the one file that it belongs
-//   to, and the file where it last arrived, the last that held it as it is while it belonged there. A camera
-//   of CameraList belongs to the global file or to the aircraft file in use, as its global flag says; any
-//   other waits with the file that it belongs to. A camera is between two files while one of them holds it
-//   and it belongs to the other.
-// - One record for each file in hand, under its path: the two files in use; those that wait, since they have
-//   changes that they could not write or a camera between them and another; and, until the editor closes,
-//   those whose cameras it shows. Nothing else is kept.
+// - One entry for each camera in memory, by serial: the camera (one of CameraList as the list had it when the
+//   store was last called), the one file that it belongs to, and the file where it last arrived, the last
+//   that held it as it is while it belonged there. A camera of CameraList belongs to the global file or to
+//   the aircraft file in use, as its global flag says; any other waits with the file that it belongs to. A
+//   camera is between two files while one of them holds it and it belongs to the other.
+// - One record for each file in hand, under its resolved path: the two files in use; those that wait, since
+//   they have changes that they could not write or a camera between them and another; and, until the editor
+//   closes, those whose cameras it shows. Nothing else is kept.
 // - A file writes the cameras that belong to it and gives up the others that it holds, but for a camera that
 //   last arrived in it while the file that it belongs to does not hold it as it is: that one stays.
 // - Every save writes the files that wait until they wait no longer. The aircraft file in use lets go of
@@ -75,7 +75,7 @@ Entry* FindEntry(uint32_t serial) {
   return found == entries.end() ? nullptr : &*found;
 }
 
-// In their order.
+// As they were set aside.
 auto WaitingWith(const Record& record) {
   return entries |
          std::views::filter([&](const Entry& entry) { return !entry.listed && BelongsTo(entry, record); });
