@@ -182,21 +182,20 @@ Record& Read(const std::string& path, bool global) {
   if (const Record* old = FindRecord(path)) Drop(*old);
   Record& record = records.emplace_back(Record{CameraFile(path, global)});
   for (Camera& camera : record.file.LoadCamerasFromFile()) {
-    entries.push_back({std::move(camera), path, path, false});
+    entries.push_back({std::move(camera), PathOf(record), PathOf(record), false});
   }
   return record;
 }
 
-// Nothing is kept of a file out of use that waits for nothing and that no editor shows.
+// Nothing is kept of a file out of use that waits for nothing and that no editor shows. Dropping it changes
+// no other file's wait, since no camera is between it and another.
 void Prune() {
-  for (auto record = records.begin(); record != records.end();) {
-    const bool kept = record->standing != Standing::Settled || record->shown || IsBetween(*record);
-    if (kept) {
-      ++record;
-      continue;
-    }
-    std::erase_if(entries, [&](const Entry& entry) { return BelongsTo(entry, *record); });
-    record = records.erase(record);
+  const auto needless = [](const Record& record) {
+    return record.standing == Standing::Settled && !record.shown && !IsBetween(record);
+  };
+  for (auto record = std::ranges::find_if(records, needless); record != records.end();
+       record = std::ranges::find_if(records, needless)) {
+    Drop(*record);
   }
 }
 
@@ -219,7 +218,8 @@ void SaveIfChanged(Record& record) {
   changed = StaysChanged(record);
 }
 
-// A file that an editor showed may hold a camera that the pilot has sent elsewhere. It must give it up.
+// A file out of use may hold a camera that the pilot has since sent elsewhere in an editor. It must give it
+// up.
 void SetAsideFilesThatHoldOthers() {
   for (Record& record : records) {
     if (record.standing == Standing::Settled && HoldsCameraOfAnother(record))
