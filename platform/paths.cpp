@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -26,11 +27,8 @@ std::wstring_view WithoutTrailingDots(std::wstring_view name) {
 std::wstring ListedName(const std::wstring& folder, std::wstring_view name) {
   std::wstring listed(name);
   if (name.empty() || name.find_first_of(L"*?<>\"") != name.npos) return listed;
-  WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW((folder + listed).c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return listed;
-  FindClose(search);
-  return found.cFileName;
+  const std::vector<FolderEntry<wchar_t>> found = ListFolder(folder + listed);
+  return found.empty() ? listed : found.front().name;
 }
 
 std::wstring FullPath(const std::wstring& path) {

@@ -236,26 +236,27 @@ void SaveWaiting() {
   }
 }
 
-// With what waits with it, and the duty to save that; or else read anew.
+// Puts the record in use, with the duty to save what waits with it. True if anything waited.
+bool PutInUse(Record& record) {
+  const bool waited = record.standing == Standing::Waits;
+  if (waited) ChangeFlag(record.file.IsGlobal()) = true;
+  record.standing = Standing::InUse;
+  return waited;
+}
+
+// With what waits with it; or else read anew.
 Record& TakeOverOrRead(const std::string& path, bool global) {
   Record* record = FindRecord(path);
-  if (record && record->standing == Standing::Waits) {
-    ChangeFlag(global) = true;
-  } else {
-    record = &Read(path, global);
-  }
-  record->standing = Standing::InUse;
+  if (!record || record->standing != Standing::Waits) record = &Read(path, global);
+  PutInUse(*record);
   return *record;
 }
 
-// The record of that file, or a new one, as the aircraft file in use. True if it waited.
+// The record of that file, or a new one, as the aircraft file in use. True if anything waited with it.
 bool UseAircraftFile(const std::string& path) {
   Record* record = FindRecord(path);
   if (!record) record = &records.emplace_back(Record{CameraFile(path, /*global*/ false)});
-  const bool waited = record->standing == Standing::Waits;
-  if (waited) AircraftCameraFileChanged = true;
-  record->standing = Standing::InUse;
-  return waited;
+  return PutInUse(*record);
 }
 
 // What waited with the file in use and is not to be listed.
