@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "module/camera/files/camera_section.h"
+#include "module/camera/files/camera_store.h"
 #include "platform/paths.h"
 
 namespace camera {
@@ -73,8 +74,10 @@ std::vector<std::string> ListCameraSets() {
   if (OwnCameraFile.empty()) return sets;
   for (const auto& [name, isFolder] : platform::ListFolder(ParentFolder() + '*')) {
     if (!isFolder || name.starts_with('.')) continue;
-    const IniDocument document = Read(FileInFolder(name));
-    const bool hasCameras = !document.Find("Camera.000", kNameKey).value_or("").empty();
+    const std::string path = platform::ResolvedPath(FileInFolder(name));
+    const IniDocument document = Read(path);
+    // A file that waits for its disk is offered as it will be.
+    const bool hasCameras = !FirstCameraName(path, document).empty();
     if (hasCameras && AliasIn(document).empty()) sets.push_back(name);
   }
   return sets;

@@ -11,15 +11,19 @@
 namespace camera {
 namespace {
 
-// The camera sections of a file, while they wait for the cameras in memory to claim them.
+std::vector<IniSection> CameraSectionsOf(const IniDocument& document) {
+  std::vector<IniSection> sections;
+  std::ranges::copy_if(document.sections, std::back_inserter(sections), IsCameraSection);
+  return sections;
+}
+
+// Camera sections, while they wait for the cameras in memory to claim them.
 class Unclaimed {
  public:
-  // Takes them out of the document.
-  explicit Unclaimed(IniDocument& document) {
-    for (const IniSection& section : document.sections) {
-      if (IsCameraSection(section)) entries_.push_back({section, ContentOf(section), section.Text(kNameKey)});
+  explicit Unclaimed(const std::vector<IniSection>& sections) {
+    for (const IniSection& section : sections) {
+      entries_.push_back({section, ContentOf(section), section.Text(kNameKey)});
     }
-    std::erase_if(document.sections, IsCameraSection);
   }
 
   std::optional<IniSection> ClaimByContent(const std::string& content) {
@@ -27,8 +31,11 @@ class Unclaimed {
   }
   std::optional<IniSection> ClaimByName(const std::string& name) { return Claim(&Entry::name, name); }
 
-  void AppendTo(std::vector<IniSection>& sections) const {
+  // In the order in which they were given.
+  std::vector<IniSection> Rest() const {
+    std::vector<IniSection> sections;
     for (const Entry& entry : entries_) sections.push_back(entry.section);
+    return sections;
   }
 
  private:
@@ -49,6 +56,16 @@ class Unclaimed {
   std::list<Entry> entries_;
 };
 
+// Takes out the first section that says that.
+template <class Section, class Projection = std::identity>
+bool TakeOut(std::vector<Section>& sections, const std::string& content, Projection section = {}) {
+  const auto found = std::ranges::find_if(
+      sections, [&](const Section& each) { return ContentOf(std::invoke(section, each)) == content; });
+  if (found == sections.end()) return false;
+  sections.erase(found);
+  return true;
+}
+
 void PutCommonFirst(std::vector<IniSection>& sections) {
   const auto isCommon = [](const IniSection& s) { return platform::EqualsNoCase(s.Name(), kCommonSection); };
   if (std::ranges::none_of(sections, isCommon)) sections.push_back(IniSection::Named(kCommonSection));
@@ -62,24 +79,84 @@ void Number(std::vector<IniSection>& cameraSections) {
 
 }
 
+std::vector<IniSection> CameraFile::Sections::All() const {
+  std::vector<IniSection> sections;
+  for (const Claimed& claimed : cameras) sections.push_back(claimed.section);
+  std::ranges::copy(others, std::back_inserter(sections));
+  return sections;
+}
+
+// A section changed by hand is one taken out and another put in. What was taken out of the disk goes from
+// what the file will hold, and what was put in joins it, as a rewrite would have found them.
+CameraFile::Sections CameraFile::SectionsToBe(const std::optional<IniDocument>& disk) const {
+  const std::vector<IniSection> now = disk ? CameraSectionsOf(*disk) : written_;
+  if (!pending_) return {{}, now};
+  Sections sections = *pending_;
+  std::vector<IniSection> added = now;
+  for (const IniSection& before : written_) {
+    const std::string content = ContentOf(before);
+    if (TakeOut(added, content)) continue;
+    if (!TakeOut(sections.cameras, content, &Claimed::section)) TakeOut(sections.others, content);
+  }
+  std::ranges::move(added, std::back_inserter(sections.others));
+  return sections;
+}
+
+std::string CameraFile::FirstNameToBe(const IniDocument& disk) const {
+  const std::vector<IniSection> sections = SectionsToBe(disk).All();
+  return sections.empty() ? std::string() : sections.front().Text(kNameKey);
+}
+
+// A camera that the file held keeps its serial, and what its disk held of it while that is still there. Any
+// other is on the disk where the disk says what the file will.
 Cameras CameraFile::LoadCamerasFromFile() {
+  const std::optional<IniDocument> document = IniDocument::Load(path_);
+  const Sections toBe = SectionsToBe(document);
+  if (document) written_ = CameraSectionsOf(*document);
+  if (pending_) pending_ = toBe;
+
+  Helds formerlyHeld = std::move(held_);
+  Helds formerlyOnDisk = std::move(onDisk_);
   held_.clear();
+  onDisk_.clear();
+  std::vector<IniSection> notYetFound = written_;
+  std::vector<bool> onDiskAsRead;  // its disk holds the section as the file will
   Cameras cameras;
-  const IniDocument document = IniDocument::Load(path_).value_or(IniDocument());
-  for (const IniSection& section : document.sections) {
-    std::optional<Camera> camera = IsCameraSection(section) ? ParseCameraSection(section) : std::nullopt;
+  for (const IniSection& section : toBe.All()) {
+    std::optional<Camera> camera = ParseCameraSection(section);
     if (!camera) continue;
     camera->global = global_;
-    held_.push_back({camera->serial, ContentOf(section), {}});
+    const std::string content = ContentOf(section);
+    const auto same = std::ranges::find(formerlyHeld, content, &Held::inFile);
+    const Held* disk = nullptr;
+    if (same != formerlyHeld.end()) {
+      camera->serial = same->serial;
+      formerlyHeld.erase(same);
+      disk = Find(formerlyOnDisk, *camera);
+    }
+    if (disk && TakeOut(notYetFound, disk->inFile)) {
+      onDisk_.push_back(*disk);
+      onDiskAsRead.push_back(false);
+    } else {
+      onDiskAsRead.push_back(TakeOut(notYetFound, content));
+    }
+    held_.push_back({camera->serial, content, {}});
     cameras.push_back(std::move(*camera));
   }
   ScaleGlobalCamerasToAircraft(cameras);
-  for (size_t i = 0; i < cameras.size(); ++i) held_[i].inMemory = ContentOf(SerializeCamera(cameras[i]));
+
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    held_[i].inMemory = ContentOf(SerializeCamera(cameras[i]));
+    if (onDiskAsRead[i]) onDisk_.push_back(held_[i]);
+  }
+  // Those that its disk keeps for other files stay known.
+  std::ranges::copy_if(formerlyOnDisk, std::back_inserter(onDisk_),
+                       [&](const Held& held) { return !HasCamera(cameras, held.serial); });
   return cameras;
 }
 
-// A rewrite reads the file anew and takes out its camera sections. Each goes to at most one camera, by what
-// it says and never by its number or place:
+// The rewrite takes the camera sections that the file will hold. Each goes to at most one camera, by what it
+// says and never by its number or place:
 // - Claimed: every held camera, listed or not, claims a section that says what it holds. A listed camera left
 //   without one claims a section that says what the camera says now.
 // - Kept: a claimed section is written anew from its listed camera, with its other lines; a listed camera
@@ -87,21 +164,16 @@ Cameras CameraFile::LoadCamerasFromFile() {
 //   last read or written, yields to a section of its name if there is one: that was edited by hand and stays
 //   as it stands, and the camera goes on holding what it held.
 // - Dropped: a section claimed by a held camera that is not listed. This is how a camera leaves a file.
-// - Moved: the sections that nobody claimed follow those of the listed cameras, in the file's order. All
-//   camera sections follow the others, of which "Common", made if missing, comes first, and are numbered
-//   anew.
-// Only a rewrite that was saved changes what is held, so a failed one is tried again with the same claims.
-// The store relies on Holds to keep a camera in its old file until the new one has it.
-bool CameraFile::WriteCameraFile(const Cameras& cameras) {
-  std::optional<IniDocument> document = IniDocument::Load(path_);
-  if (!document) return false;
-
-  Unclaimed unclaimed(*document);
+// - Moved: the sections that nobody claimed follow those of the listed cameras, in the file's order.
+void CameraFile::Rewrite(const Cameras& cameras) {
+  const std::optional<IniDocument> document = IniDocument::Load(path_);
+  const Sections before = SectionsToBe(document);
+  Unclaimed unclaimed(before.All());
   std::map<uint32_t, std::optional<IniSection>> formerSections;
   for (const Held& held : held_) formerSections[held.serial] = unclaimed.ClaimByContent(held.inFile);
 
-  std::vector<IniSection> sections;
-  std::vector<Held> nowHeld;
+  Sections sections;
+  Helds nowHeld;
   for (const Camera& camera : cameras) {
     const std::string content = ContentOf(SerializeCamera(camera));
     std::optional<IniSection>& former = formerSections[camera.serial];
@@ -109,24 +181,77 @@ bool CameraFile::WriteCameraFile(const Cameras& cameras) {
     if (!former) former = unclaimed.ClaimByContent(content);
 
     // A section that was edited by hand stands, unless its camera was edited too: then there will be both.
-    const Held* held = Find(camera);
+    const Held* held = Find(held_, camera);
     const bool yields = !former && held && held->inMemory == content;
     if (std::optional<IniSection> edited = yields ? unclaimed.ClaimByName(camera.name) : std::nullopt) {
-      sections.push_back(std::move(*edited));
+      sections.cameras.push_back({camera.serial, std::move(*edited)});
       nowHeld.push_back(*held);
     } else {
-      sections.push_back(SerializeCamera(camera, former.value_or(IniSection())));
+      sections.cameras.push_back({camera.serial, SerializeCamera(camera, former.value_or(IniSection()))});
       nowHeld.push_back({camera.serial, content, content});
     }
   }
-  unclaimed.AppendTo(sections);
+  sections.others = unclaimed.Rest();
+  held_ = std::move(nowHeld);
+  pending_ = std::move(sections);
+  if (document) written_ = CameraSectionsOf(*document);
+}
+
+// All camera sections follow the others, of which "Common", made if missing, comes first, and are numbered
+// anew. A camera that stays is written in what was its section here.
+bool CameraFile::Flush(const Cameras& cameras) {
+  if (!pending_) return true;
+  std::optional<IniDocument> document = IniDocument::Load(path_);
+  if (!document) return false;
+  Sections toBe = SectionsToBe(document);
+  const std::vector<IniSection> disk = CameraSectionsOf(*document);
+
+  Unclaimed onDisk(disk);
+  std::vector<Claimed> own = toBe.cameras;
+  std::vector<IniSection> sections;
+  Helds nowOnDisk = held_;
+  for (const Camera& camera : cameras) {
+    if (Holds(camera)) {
+      const auto section = std::ranges::find(own, camera.serial, &Claimed::serial);
+      if (section == own.end()) continue;
+      sections.push_back(std::move(section->section));
+      own.erase(section);
+      continue;
+    }
+    const Held* kept = Find(onDisk_, camera);
+    const std::optional<IniSection> former = kept ? onDisk.ClaimByContent(kept->inFile) : std::nullopt;
+    const IniSection& section = sections.emplace_back(SerializeCamera(camera, former.value_or(IniSection())));
+    const std::string content = ContentOf(section);
+    nowOnDisk.push_back({camera.serial, content, content});
+  }
+  const bool holdsMore = nowOnDisk.size() > held_.size();
+  for (Claimed& rest : own) sections.push_back(std::move(rest.section));
+  std::ranges::copy(toBe.others, std::back_inserter(sections));
   Number(sections);
 
+  std::erase_if(document->sections, IsCameraSection);
   PutCommonFirst(document->sections);
-  std::ranges::move(sections, std::back_inserter(document->sections));
-  if (!document->Save(platform::Backup::KeepAsBak)) return false;
-  held_ = std::move(nowHeld);
+  std::ranges::copy(sections, std::back_inserter(document->sections));
+  if (!document->Save(platform::Backup::KeepAsBak)) {
+    written_ = disk;
+    pending_ = std::move(toBe);
+    return false;
+  }
+  onDisk_ = std::move(nowOnDisk);
+  written_ = std::move(sections);
+  if (holdsMore) {
+    pending_ = std::move(toBe);
+  } else {
+    pending_.reset();
+  }
   return true;
+}
+
+void CameraFile::Renumber(uint32_t from, uint32_t to) {
+  for (Held& held : held_) held.serial = held.serial == from ? to : held.serial;
+  for (Held& held : onDisk_) held.serial = held.serial == from ? to : held.serial;
+  if (!pending_) return;
+  for (Claimed& claimed : pending_->cameras) claimed.serial = claimed.serial == from ? to : claimed.serial;
 }
 
 void CameraFile::LetGo(const Cameras& cameras) {
@@ -137,14 +262,14 @@ void CameraFile::LetGoOfAllBut(const Cameras& cameras) {
   std::erase_if(held_, [&](const Held& held) { return !HasCamera(cameras, held.serial); });
 }
 
-bool CameraFile::HoldsAsItIs(const Camera& camera) const {
-  const Held* held = Find(camera);
+bool CameraFile::HasOnDiskAsItIs(const Camera& camera) const {
+  const Held* held = Find(onDisk_, camera);
   return held && held->inMemory == ContentOf(SerializeCamera(camera));
 }
 
-const CameraFile::Held* CameraFile::Find(const Camera& camera) const {
-  const auto held = std::ranges::find(held_, camera.serial, &Held::serial);
-  return held == held_.end() ? nullptr : &*held;
+const CameraFile::Held* CameraFile::Find(const Helds& helds, const Camera& camera) {
+  const auto held = std::ranges::find(helds, camera.serial, &Held::serial);
+  return held == helds.end() ? nullptr : &*held;
 }
 
 }

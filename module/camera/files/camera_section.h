@@ -10,6 +10,8 @@ inline constexpr char kCameraFileName[] = "Orvcameras.cfg";
 inline constexpr char kCommonSection[] = "Common";
 inline constexpr std::string_view kCameraSectionPrefix = "Camera.";
 inline constexpr char kNameKey[] = "Name";
+// A file whose first camera has a name here offers its cameras as a set.
+inline constexpr char kFirstCameraSection[] = "Camera.000";
 
 bool IsCameraSection(const IniSection& section);
 

@@ -4,6 +4,7 @@
 #include <list>
 #include <ranges>
 
+#include "module/camera/files/camera_section.h"
 #include "module/camera/model/camera_list.h"
 #include "platform/paths.h"
 
@@ -15,32 +16,31 @@ bool AircraftCameraFileChanged = false;
 
 namespace {
 
-// What the store holds, and why a camera is never in two places:
+// What the store holds, and why a camera is never in two places, nor a file's content at the mercy of its
+// disk:
 // - One entry for each camera in memory, by serial: the camera (one of CameraList as the list had it when the
 //   store was last called), the one file that it belongs to, and the file where it last arrived, the last
-//   that held it as it is while it belonged there. A camera of CameraList belongs to the global file or to
-//   the aircraft file in use, as its global flag says; any other waits with the file that it belongs to. A
-//   camera is between two files while one of them holds it and it belongs to the other.
-// - One record for each file in hand, under its resolved path: the two files in use; those that wait, since
-//   they have changes that they could not write or a camera between them and another; and, until the editor
-//   closes, those whose cameras it shows. Nothing else is kept.
-// - A file writes the cameras that belong to it and gives up the others that it holds, but for a camera that
-//   last arrived in it while the file that it belongs to does not hold it as it is: that one stays.
-// - Every save writes the files that wait until they wait no longer. The aircraft file in use lets go of
-//   the cameras that wait with it, those that it had before another set joined it, once they are written
-//   and no camera is between it and another: they stay in the file as it was written.
+//   whose disk held it as it is while it belonged there. A camera of CameraList belongs to the global file or
+//   to the aircraft file in use, as its global flag says; any other is set aside with the file that it
+//   belongs to.
+// - One record for each file in hand, under its resolved path: the two in use; those whose cameras an open
+//   editor shows; and those that wait. Nothing else is kept.
+// - A file is rewritten with the cameras that belong to it whenever it has changes, as if its disk always
+//   took them: so what it will hold follows from the pilot's steps alone (CameraFile).
+// - A file waits while its disk lacks what it will hold, or holds a camera that belongs elsewhere, or while
+//   another's disk holds one of its cameras. Every save writes the disks of those that lag, those that
+//   receive a camera first. A disk keeps a camera that belongs elsewhere, and that last arrived in it, until
+//   the disk of the file that it belongs to holds it as it is.
 struct Entry {
   Camera camera;
   std::string file;     // the path of the record that it belongs to
-  std::string arrived;  // empty until a file has held it as it is while it belonged there
+  std::string arrived;  // empty until a disk has held it as it is while it belonged there
   bool listed;          // in CameraList
 };
 
-enum class Standing { InUse, Waits, Settled };
-
 struct Record {
   CameraFile file;
-  Standing standing = Standing::Settled;
+  bool inUse = false;
   bool shown = false;  // an editor shows its cameras
 };
 
@@ -60,9 +60,8 @@ Record* FindRecord(std::string_view path) {
 }
 
 Record& InUse(bool global) {
-  return *std::ranges::find_if(records, [&](const Record& record) {
-    return record.standing == Standing::InUse && record.file.IsGlobal() == global;
-  });
+  return *std::ranges::find_if(
+      records, [&](const Record& record) { return record.inUse && record.file.IsGlobal() == global; });
 }
 
 bool BelongsTo(const Entry& entry, const Record& record) { return entry.file == PathOf(record); }
@@ -75,27 +74,30 @@ Entry* FindEntry(uint32_t serial) {
   return found == entries.end() ? nullptr : &*found;
 }
 
-// As they were set aside.
-auto WaitingWith(const Record& record) {
-  return entries |
-         std::views::filter([&](const Entry& entry) { return !entry.listed && BelongsTo(entry, record); });
+// In the order of the list, and then as they were set aside.
+auto CamerasOf(const Record& record) {
+  return entries | std::views::filter([&](const Entry& entry) { return BelongsTo(entry, record); });
 }
 
-Cameras CamerasOf(auto&& waiting) {
+auto SetAside(const Record& record) {
+  return CamerasOf(record) | std::views::filter([](const Entry& entry) { return !entry.listed; });
+}
+
+Cameras Copies(auto&& of) {
   Cameras cameras;
-  for (const Entry& entry : waiting) cameras.push_back(entry.camera);
+  for (const Entry& entry : of) cameras.push_back(entry.camera);
   return cameras;
 }
 
-// `from` holds a camera that belongs to `to`.
+// `from`'s disk holds a camera that belongs to `to`.
 bool HoldsCameraOf(const Record& from, const Record& to) {
-  return std::ranges::any_of(
-      entries, [&](const Entry& entry) { return BelongsTo(entry, to) && from.file.Holds(entry.camera); });
+  return std::ranges::any_of(CamerasOf(to),
+                             [&](const Entry& entry) { return from.file.HasOnDisk(entry.camera); });
 }
 
 bool HoldsCameraOfAnother(const Record& record) {
   return std::ranges::any_of(entries, [&](const Entry& entry) {
-    return !BelongsTo(entry, record) && record.file.Holds(entry.camera);
+    return !BelongsTo(entry, record) && record.file.HasOnDisk(entry.camera);
   });
 }
 
@@ -106,40 +108,91 @@ bool IsBetween(const Record& record) {
   return HoldsCameraOfAnother(record) || std::ranges::any_of(records, anotherHolds);
 }
 
-// The camera belongs elsewhere, but stays in this file.
+bool Waits(const Record& record) { return record.file.Lags() || IsBetween(record); }
+
+// The camera belongs elsewhere, but its disk keeps it.
 bool Keeps(const Record& record, const Entry& entry) {
-  return !BelongsTo(entry, record) && entry.arrived == PathOf(record) && record.file.Holds(entry.camera) &&
-         !FileOf(entry).HoldsAsItIs(entry.camera);
+  return !BelongsTo(entry, record) && entry.arrived == PathOf(record) &&
+         record.file.HasOnDisk(entry.camera) && !FileOf(entry).HasOnDiskAsItIs(entry.camera);
 }
 
-// A file out of use writes those that wait with it first, as the list had them when it was set aside.
-Cameras CamerasFor(const Record& record) {
-  const bool outOfUse = record.standing != Standing::InUse;
-  Cameras cameras = outOfUse ? CamerasOf(WaitingWith(record)) : Cameras();
-  for (const Entry& entry : entries) {
-    const bool own = BelongsTo(entry, record);
-    if (outOfUse && own && !entry.listed) continue;
-    if (own || Keeps(record, entry)) cameras.push_back(entry.camera);
+bool StaysElsewhere(const Entry& entry) {
+  return std::ranges::any_of(records, [&](const Record& record) { return Keeps(record, entry); });
+}
+
+// A camera arrives where it belongs once that disk holds it as it is, also in a file that it was sent back
+// to. An older copy there would not do: the disk that it last arrived in keeps its newer one.
+void NoteArrivals() {
+  for (Entry& entry : entries) {
+    if (FileOf(entry).HasOnDiskAsItIs(entry.camera)) entry.arrived = entry.file;
   }
+}
+
+void Rewrite(Record& record) {
+  Cameras cameras = Copies(CamerasOf(record));
   for (Camera& camera : cameras) {
     camera.global = record.file.IsGlobal();
     camera.active = camera.lastUsed = false;
   }
-  return cameras;
+  record.file.Rewrite(cameras);
 }
 
-// A camera arrives where it belongs once that file holds it as it is, also in a file that it was sent back
-// to. An older copy there would not do: the file that it last arrived in keeps its newer one.
-void NoteArrivals() {
-  for (Entry& entry : entries) {
-    if (FileOf(entry).HoldsAsItIs(entry.camera)) entry.arrived = entry.file;
+void RewriteIfChanged(Record& record) {
+  bool& changed = ChangeFlag(record.file.IsGlobal());
+  if (changed) Rewrite(record);
+  changed = false;
+}
+
+// A file out of use may hold a camera that the pilot has since sent elsewhere in an editor. It gives it up.
+void RewriteThoseThatHoldOthers() {
+  const auto holdsAnother = [](const Record& record) {
+    return std::ranges::any_of(entries, [&](const Entry& entry) {
+      return !BelongsTo(entry, record) && record.file.Holds(entry.camera);
+    });
+  };
+  for (Record& record : records) {
+    if (!record.inUse && holdsAnother(record)) Rewrite(record);
   }
 }
 
-bool Write(Record& record) {
-  if (!record.file.WriteCameraFile(CamerasFor(record))) return false;
-  NoteArrivals();
-  return true;
+void Flush(Record& record) {
+  if (!record.file.Lags()) return;
+  // A file in use has the order of the list; one out of use first has its own, as they were set aside.
+  Cameras cameras = record.inUse ? Cameras() : Copies(SetAside(record));
+  for (const Entry& entry : entries) {
+    if ((record.inUse && BelongsTo(entry, record)) || Keeps(record, entry)) cameras.push_back(entry.camera);
+  }
+  if (record.file.Flush(cameras)) NoteArrivals();
+}
+
+void FlushOutOfUse() {
+  for (Record& record : records) {
+    if (!record.inUse) Flush(record);
+  }
+}
+
+// The disk that receives a camera goes first.
+void FlushInUse() {
+  Record& aircraft = InUse(/*global*/ false);
+  Record& global = InUse(/*global*/ true);
+  if (HoldsCameraOf(global, aircraft)) Flush(aircraft);
+  Flush(global);
+  Flush(aircraft);
+}
+
+// A file in use keeps what was set aside with it only while that stays in another file.
+void LetGoOfArrivedCameras() {
+  for (Record& record : records) {
+    if (!record.inUse) continue;
+    Cameras arrived;
+    for (const Entry& entry : SetAside(record)) {
+      if (!StaysElsewhere(entry)) arrived.push_back(entry.camera);
+    }
+    record.file.LetGo(arrived);
+    std::erase_if(entries, [&](const Entry& entry) {
+      return HasCamera(arrived, entry.camera.serial) && !entry.listed;
+    });
+  }
 }
 
 // Makes these the listed cameras, each of the file in use that its global flag names. A camera that was
@@ -160,16 +213,13 @@ void List(const Cameras& list) {
 
 void ListCameraList() { List(CameraList); }
 
-// Its cameras wait with it, as they are, while it has changes or a camera between it and another.
 void Leave(Record& record) {
   for (Entry& entry : entries) {
     if (!entry.listed || !BelongsTo(entry, record)) continue;
     entry.listed = false;
     entry.camera.active = entry.camera.lastUsed = false;
   }
-  bool& changed = ChangeFlag(record.file.IsGlobal());
-  record.standing = changed || IsBetween(record) ? Standing::Waits : Standing::Settled;
-  changed = false;
+  record.inUse = false;
 }
 
 void Drop(const Record& record) {
@@ -177,93 +227,64 @@ void Drop(const Record& record) {
   records.remove_if([&](const Record& other) { return &other == &record; });
 }
 
-// In place of any other record of that file.
-Record& Read(const std::string& path, bool global) {
-  if (const Record* old = FindRecord(path)) Drop(*old);
-  Record& record = records.emplace_back(Record{CameraFile(path, global)});
-  for (Camera& camera : record.file.LoadCamerasFromFile()) {
-    entries.push_back({std::move(camera), PathOf(record), PathOf(record), false});
-  }
-  return record;
-}
-
 // Nothing is kept of a file out of use that waits for nothing and that no editor shows. Dropping it changes
 // no other file's wait, since no camera is between it and another.
 void Prune() {
-  const auto needless = [](const Record& record) {
-    return record.standing == Standing::Settled && !record.shown && !IsBetween(record);
-  };
+  const auto needless = [](const Record& record) { return !record.inUse && !record.shown && !Waits(record); };
   for (auto record = std::ranges::find_if(records, needless); record != records.end();
        record = std::ranges::find_if(records, needless)) {
     Drop(*record);
   }
 }
 
-// So that every save tries again.
-bool StaysChanged(const Record& record) {
-  return HoldsCameraOfAnother(record) || !std::ranges::empty(WaitingWith(record));
+Record& FindOrAdd(const std::string& path, bool global) {
+  Record* record = FindRecord(path);
+  return record ? *record : records.emplace_back(Record{CameraFile(path, global)});
 }
 
-// They stay in the file as it was written, and the list no longer needs them.
-void LetGoOfFormerCameras(Record& aircraft) {
-  if (std::ranges::empty(WaitingWith(aircraft)) || IsBetween(aircraft)) return;
-  aircraft.file.LetGo(CamerasOf(WaitingWith(aircraft)));
-  std::erase_if(entries, [&](const Entry& entry) { return !entry.listed && BelongsTo(entry, aircraft); });
+// What the file will hold, set aside with it in place of what was. A camera that it held keeps its serial
+// and where it last arrived; one that does not come back, such as a roaming camera out of range, stays set
+// aside while it stays in another file.
+Cameras Read(Record& record) {
+  Cameras cameras = record.file.LoadCamerasFromFile();
+  std::vector<Entry> read;
+  for (const Camera& camera : cameras) {
+    const Entry* known = FindEntry(camera.serial);
+    read.push_back({camera, PathOf(record), known ? known->arrived : std::string(), false});
+  }
+  std::erase_if(entries, [&](const Entry& entry) {
+    return BelongsTo(entry, record) && !entry.listed &&
+           (HasCamera(cameras, entry.camera.serial) || !StaysElsewhere(entry));
+  });
+  std::ranges::move(read, std::back_inserter(entries));
+  NoteArrivals();
+  return cameras;
 }
 
-void SaveIfChanged(Record& record) {
-  bool& changed = ChangeFlag(record.file.IsGlobal());
-  if (!changed || !Write(record)) return;
-  if (!record.file.IsGlobal()) LetGoOfFormerCameras(record);
-  changed = StaysChanged(record);
-}
-
-// A file out of use may hold a camera that the pilot has since sent elsewhere in an editor. It must give it
-// up.
-void SetAsideFilesThatHoldOthers() {
-  for (Record& record : records) {
-    if (record.standing == Standing::Settled && HoldsCameraOfAnother(record))
-      record.standing = Standing::Waits;
+// A list that is loaded is new to those who look at it, though the store knows its cameras.
+void GiveNewSerials(Cameras& cameras) {
+  for (Camera& camera : cameras) {
+    const uint32_t old = camera.serial;
+    camera.TakeNewSerial();
+    if (Entry* entry = FindEntry(old)) entry->camera.serial = camera.serial;
+    for (Record& record : records) record.file.Renumber(old, camera.serial);
   }
 }
 
-// A file waits no longer once it is written and no camera is between it and another.
-void SaveWaiting() {
-  for (Record& record : records) {
-    if (record.standing == Standing::Waits && Write(record) && !IsBetween(record)) {
-      record.standing = Standing::Settled;
-    }
-  }
+Record& UseAircraftFile(const std::string& path) {
+  Record& record = FindOrAdd(path, /*global*/ false);
+  record.inUse = true;
+  return record;
 }
 
-// Puts the record in use, with the duty to save what waits with it. True if anything waited.
-bool PutInUse(Record& record) {
-  const bool waited = record.standing == Standing::Waits;
-  if (waited) ChangeFlag(record.file.IsGlobal()) = true;
-  record.standing = Standing::InUse;
-  return waited;
-}
-
-// With what waits with it; or else read anew.
-Record& TakeOverOrRead(const std::string& path, bool global) {
-  Record* record = FindRecord(path);
-  if (!record || record->standing != Standing::Waits) record = &Read(path, global);
-  PutInUse(*record);
-  return *record;
-}
-
-// The record of that file, or a new one, as the aircraft file in use. True if anything waited with it.
-bool UseAircraftFile(const std::string& path) {
-  Record* record = FindRecord(path);
-  if (!record) record = &records.emplace_back(Record{CameraFile(path, /*global*/ false)});
-  return PutInUse(*record);
-}
-
-// What waited with the file in use and is not to be listed.
+// What was set aside with the file in use and is not to be listed, but for what its disk has yet to take
+// from another file.
 void ForgetAllBut(const Cameras& cameras) {
   const Record& aircraft = InUse(/*global*/ false);
   std::erase_if(entries, [&](const Entry& entry) {
-    return !entry.listed && BelongsTo(entry, aircraft) && !HasCamera(cameras, entry.camera.serial);
+    const bool awaited = StaysElsewhere(entry) && !aircraft.file.Holds(entry.camera);
+    return !entry.listed && BelongsTo(entry, aircraft) && !HasCamera(cameras, entry.camera.serial) &&
+           !awaited;
   });
 }
 
@@ -281,16 +302,15 @@ void SaveCameraFiles() {
   if (!loaded) return;
   ListCameraList();
   NoteArrivals();
-  // The file that receives a camera goes first. Files that wait may receive from the files in use or give to
-  // them, so they go both before and after; a file whose content stays the same is not written again.
-  SaveWaiting();
-  Record& aircraft = InUse(/*global*/ false);
-  Record& global = InUse(/*global*/ true);
-  if (HoldsCameraOf(global, aircraft)) SaveIfChanged(aircraft);
-  SaveIfChanged(global);
-  SaveIfChanged(aircraft);
-  SetAsideFilesThatHoldOthers();
-  SaveWaiting();
+  RewriteIfChanged(InUse(/*global*/ true));
+  RewriteIfChanged(InUse(/*global*/ false));
+  // Files out of use may receive from the files in use or give to them, so they go both before and after; a
+  // disk whose content stays the same is not written again.
+  FlushOutOfUse();
+  FlushInUse();
+  RewriteThoseThatHoldOthers();
+  FlushOutOfUse();
+  LetGoOfArrivedCameras();
   Prune();
 }
 
@@ -299,10 +319,13 @@ void LoadCameraFiles(const std::string& aircraftPath) {
     LeaveAircraftFile();
     Leave(InUse(/*global*/ true));
   }
-  const Record& own = TakeOverOrRead(aircraftPath, /*global*/ false);
-  const Record& global = TakeOverOrRead(GlobalCameraFile, /*global*/ true);
-  Cameras list = CamerasOf(WaitingWith(own));
-  Cameras globalCameras = CamerasOf(WaitingWith(global));
+  Record& own = FindOrAdd(aircraftPath, /*global*/ false);
+  Record& global = FindOrAdd(GlobalCameraFile, /*global*/ true);
+  own.inUse = global.inUse = true;
+  Cameras list = Read(own);
+  Cameras globalCameras = Read(global);
+  GiveNewSerials(list);
+  GiveNewSerials(globalCameras);
   ScaleGlobalCamerasToAircraft(globalCameras);
   std::ranges::move(globalCameras, std::back_inserter(list));
 
@@ -310,6 +333,12 @@ void LoadCameraFiles(const std::string& aircraftPath) {
   loaded = true;
   ListCameraList();
   Prune();
+}
+
+std::string FirstCameraName(const std::string& path, const IniDocument& disk) {
+  const Record* record = FindRecord(path);
+  if (record && record->file.Lags()) return record->file.FirstNameToBe(disk);
+  return disk.Find(kFirstCameraSection, kNameKey).value_or("");
 }
 
 void CloseCameraFiles() {
@@ -328,10 +357,11 @@ Cameras PeekAircraftCameras(const std::string& path) {
                          [](const Camera& camera) { return !camera.global; });
     return cameras;
   }
-  Record* record = FindRecord(path);
-  if (!record) record = &Read(path, /*global*/ false);
-  record->shown = true;
-  return CamerasOf(WaitingWith(*record));
+  // A set shown again in the same editor comes with the same serials.
+  Record& record = FindOrAdd(path, /*global*/ false);
+  if (!record.shown) Read(record);
+  record.shown = true;
+  return Copies(SetAside(record));
 }
 
 void LetGoOfShownFiles() {
@@ -344,7 +374,7 @@ void ResumeAircraftFile(const std::string& path, const Cameras& cameras) {
   if (!platform::IsSamePath(PathOf(InUse(/*global*/ false)), path)) {
     LeaveAircraftFile();
     UseAircraftFile(path);
-    // The editor showed all that waited with it: what is not to be listed was deleted there.
+    // The editor showed all that the file will hold: what is not to be listed was deleted there.
     ForgetAllBut(cameras);
   }
   List(cameras);
@@ -354,19 +384,17 @@ void ResumeAircraftFile(const std::string& path, const Cameras& cameras) {
 void JoinAircraftFile(const std::string& path, const std::string& peekedFrom, Cameras& cameras) {
   if (!loaded) return;
   LeaveAircraftFile();
-  // A camera that waits with the file that it was peeked from stays there, so the one that joins is a copy.
+  // A camera set aside with the file that it was peeked from stays there, so the one that joins is a copy.
   for (Camera& camera : cameras) {
     const Entry* entry = FindEntry(camera.serial);
     if (!camera.global && entry && !entry->listed && platform::IsSamePath(entry->file, peekedFrom)) {
       camera.TakeNewSerial();
     }
   }
-  // What the file holds stays in it: with the cameras that wait with it, or else as it stands, but for those
-  // of the cameras to be listed, which go where they belong now.
-  if (!UseAircraftFile(path)) {
-    InUse(/*global*/ false).file.LetGoOfAllBut(cameras);
-    ForgetAllBut(cameras);
-  }
+  // What the file will hold stays in it as it stands, but for those of the cameras to be listed, which go
+  // where they belong now.
+  UseAircraftFile(path).file.LetGoOfAllBut(cameras);
+  ForgetAllBut(cameras);
   List(cameras);
   Prune();
 }

@@ -1,4 +1,5 @@
-// Keeps CameraList and its two files, the aircraft's and the global one, in step.
+// Keeps CameraList and the camera files that it comes from and goes to: the aircraft's and the global one in
+// use, the files whose cameras an editor shows, and those that wait for their disk.
 #pragma once
 
 #include "module/camera/files/camera_file.h"
@@ -8,7 +9,7 @@ namespace camera {
 // Empty without a settings folder.
 extern std::string GlobalCameraFile;
 
-// That file has changes to be saved. A flag is cleared only once they are.
+// The list has changes for that file that the file has not taken yet. Every save clears both.
 extern bool GlobalCameraFileChanged;
 extern bool AircraftCameraFileChanged;
 
@@ -18,28 +19,35 @@ void MarkBothFilesChanged();
 // The paths given here name their files as the file system does (platform::ResolvedPath), so that one file
 // has one record whatever spelling led to it.
 
-// Writes the files that have changes. Does nothing before the first load, or after CloseCameraFiles.
+// Each file takes the changes of the list for it, as if its disk always could; then every save writes the
+// disks that lag behind their files. So what a file holds once its disk can be written does not depend on
+// when that was. Does nothing before the first load, or after CloseCameraFiles.
 void SaveCameraFiles();
 
-// Saves, and then fills CameraList anew from that aircraft file and the global file. Cameras that could not
-// be saved are not given up: every save tries again, and they come back whenever their file is loaded. No
-// camera may be current.
+// Saves, and then fills CameraList anew from what that aircraft file and the global file hold. A file whose
+// disk could not be written is not given up: it is kept until its disk has what it holds. No camera may be
+// current.
 void LoadCameraFiles(const std::string& aircraftFile);
+
+// The name of the first camera of that file, as it is numbered once the file is written: for a file whose
+// disk lags, as the store has it, and for any other, as the disk given has it.
+std::string FirstCameraName(const std::string& path, const IniDocument& disk);
 
 // Empties CameraList without saving. No camera may be current.
 void CloseCameraFiles();
 
-// For an editor: the aircraft cameras of that file as the store has them now, the list's for the file in use,
-// or those that wait with it, with their unsaved edits, or else those that it holds. They keep the serials
-// by which the store knows them when they come back, until LetGoOfShownFiles.
+// For an editor: the aircraft cameras of that file, the list's for the file in use with their unsaved edits,
+// or else those that the file holds. They keep the serials by which the store knows them when they come
+// back, until LetGoOfShownFiles.
 Cameras PeekAircraftCameras(const std::string& path);
 
-// The editor has closed. A file that it showed is kept no longer than it has cameras that wait.
+// The editor has closed. A file that it showed is kept no longer than it waits for its disk.
 void LetGoOfShownFiles();
 
-// These two save, and then list `cameras`, the list to be, with the aircraft file at that path. With the
-// first they were peeked from that file and replace what it had. With the second its aircraft cameras join
-// what the file has; those that wait with the file that they were peeked from become copies.
+// Both list `cameras`, the list to be, with the aircraft file at that path. The first was peeked from that
+// file, and they replace what it holds; unless that is the file in use already, the file in use is saved
+// first. With the second, which always saves first, its aircraft cameras join what the file holds; those
+// peeked from another file that it still holds become copies.
 void ResumeAircraftFile(const std::string& path, const Cameras& cameras);
 void JoinAircraftFile(const std::string& path, const std::string& peekedFrom, Cameras& cameras);
 
