@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -678,4 +679,194 @@ TEST_CASE_FIXTURE(WithEditor, "a set is one set under every spelling of its fold
       std::filesystem::remove_all(folders.airplanes + folder);
     }
   }
+}
+
+namespace {
+
+// How Jet's file is kept from being written while the pilot works, until just before the exit.
+enum class Block { kNone, kHeldOpen, kReadOnly };
+
+std::string NameOf(Block block) {
+  constexpr const char* kNames[] = {"every file writable", "Jet's file held open", "Jet's file read-only"};
+  return kNames[static_cast<int>(block)];
+}
+
+// One thing that the pilot does in Jet: Clone all of Trainer's cameras in the camera dialog; in the editor
+// gauge, a link to Trainer and Clone config, or one more click on Clone config; Clone of one camera in the
+// camera dialog; or a load of Prop and then of Jet again. Each camera dialog is closed with OK.
+enum class Act { kCloneAll, kCloneConfig, kCloneConfigAgain, kClone, kReload };
+
+struct Gesture {
+  Act act;
+  std::string camera = {};
+};
+
+// What the pilot saw after each gesture, what the files hold after the exit, and the list at the next start.
+struct Outcome {
+  std::vector<Texts> listed;
+  Texts jet, trainer, global, prop;
+  std::string jetAlias;
+  Texts next;
+};
+
+// Trainer's cameras cloned into Jet's file: as the flight lists them, and as the file holds them, beside its
+// own.
+const Texts kListedClones = {"Captain", "Overhead", "Wing", "Tower", "Chase"};
+const Texts kJetWithClones = {"Captain", "Overhead", "Jump seat", "Galley"};
+const Texts kJetWithCloneOfClone = {"Jump seat", "Galley", "Galley <Copy>", "Galley <Copy> <Copy>"};
+const Texts kGlobalNames = {"Wing", "Tower", "Chase"};
+
+// With every file writable: the list after the last gesture, and Jet's file after the exit, which the next
+// start lists before the global cameras. Trainer's and the global file keep their cameras, Prop gets no file,
+// and Jet's has no link.
+const struct CloningCase {
+  std::string what;
+  std::vector<Gesture> gestures;
+  Texts shown, jet;
+} kCloningCases[] = {
+    {"Clone all", {{Act::kCloneAll}}, kListedClones, kJetWithClones},
+    {"Clone all twice", {{Act::kCloneAll}, {Act::kCloneAll}}, kListedClones, kJetWithClones},
+    {"Clone all twice, then Prop and Jet again",
+     {{Act::kCloneAll}, {Act::kCloneAll}, {Act::kReload}},
+     {"Captain", "Overhead", "Jump seat", "Galley", "Wing", "Tower", "Chase"},
+     kJetWithClones},
+    {"Clone config", {{Act::kCloneConfig}}, kListedClones, kJetWithClones},
+    {"Clone config twice", {{Act::kCloneConfig}, {Act::kCloneConfig}}, kListedClones, kJetWithClones},
+    {"Clone config clicked twice",
+     {{Act::kCloneConfig}, {Act::kCloneConfigAgain}},
+     kListedClones,
+     kJetWithClones},
+    {"a clone cloned",
+     {{Act::kClone, "Galley"}, {Act::kClone, "Galley <Copy>"}},
+     {"Jump seat", "Galley", "Galley <Copy>", "Galley <Copy> <Copy>", "Wing", "Tower", "Chase"},
+     kJetWithCloneOfClone},
+};
+
+bool InEditor(const CloningCase& row) {
+  return std::ranges::any_of(row.gestures, [](const Gesture& gesture) {
+    return gesture.act == Act::kCloneConfig || gesture.act == Act::kCloneConfigAgain;
+  });
+}
+
+struct Cloning : WithEditor {
+  // Flies each row with every file writable, which must give what the row expects, and then with each block,
+  // which must give what that writable twin gave.
+  void CheckAgainstWritableTwins(bool inEditor) {
+    for (const CloningCase& row : kCloningCases) {
+      if (InEditor(row) != inEditor) continue;
+      CAPTURE(row.what);
+      const Outcome writable = Fly(row.gestures, Block::kNone);
+      CHECK(writable.listed.back() == row.shown);
+      CHECK(writable.jet == row.jet);
+      CHECK(writable.trainer == Texts{"Captain", "Overhead"});
+      CHECK(writable.global == kGlobalNames);
+      CHECK(writable.prop.empty());
+      CHECK(writable.jetAlias == "");
+      Texts next = row.jet;
+      next.insert(next.end(), kGlobalNames.begin(), kGlobalNames.end());
+      CHECK(writable.next == next);
+      for (const Block block : {Block::kHeldOpen, Block::kReadOnly}) {
+        CAPTURE(NameOf(block));
+        const Outcome blocked = Fly(row.gestures, block);
+        CHECK(blocked.listed == writable.listed);
+        CHECK(blocked.jet == writable.jet);
+        CHECK(blocked.trainer == writable.trainer);
+        CHECK(blocked.global == writable.global);
+        CHECK(blocked.prop == writable.prop);
+        CHECK(blocked.jetAlias == writable.jetAlias);
+        CHECK(blocked.next == writable.next);
+      }
+    }
+  }
+
+  Outcome Fly(const std::vector<Gesture>& gestures, Block block) {
+    LaunchInJet(*this);
+    const std::string jet = FileOf("Jet");
+    platform::UniqueHandle otherProgram;
+    if (block == Block::kHeldOpen) {
+      otherProgram = Lock(jet, FILE_SHARE_READ);
+      REQUIRE(otherProgram);
+    }
+    if (block == Block::kReadOnly) REQUIRE(SetFileAttributesA(jet.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    Outcome outcome;
+    for (const Gesture& gesture : gestures) {
+      Take(gesture);
+      outcome.listed.push_back(Listed());
+    }
+    texts.reset();
+    otherProgram.reset();
+    if (block == Block::kReadOnly) {
+      const bool markKept = GetFileAttributesA(jet.c_str()) & FILE_ATTRIBUTE_READONLY;
+      CHECK(markKept);
+      SetFileAttributesA(jet.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    Exit();
+    outcome.jet = NamesIn(jet);
+    outcome.trainer = NamesIn(FileOf("Trainer"));
+    outcome.global = NamesIn(GlobalFile());
+    outcome.prop = NamesIn(FileOf("Prop"));
+    outcome.jetAlias = platform::Profile(jet).ReadText("Common", "Alias", 99);
+
+    LoadAircraft("Jet");
+    Launch();
+    outcome.next = Listed();
+    Exit();
+    return outcome;
+  }
+
+  void Take(const Gesture& gesture) {
+    switch (gesture.act) {
+      case Act::kCloneAll:
+        Configure([&](const Dialog& dialog) {
+          dialog.Choose(kLink, "Trainer");
+          dialog.Click(kCloneAll);
+          dialog.Click(IDOK);
+        });
+        break;
+      case Act::kClone:
+        Configure([&](const Dialog& dialog) {
+          dialog.Choose(kList, gesture.camera);
+          dialog.Click(kClone);
+          dialog.Click(IDOK);
+        });
+        break;
+      case Act::kCloneConfig:
+        if (!texts) OpenEditor();
+        ClickCaption(L"Link to...");
+        ClickCaption(L"Trainer");
+        ClickCaption(L"Clone config");
+        break;
+      case Act::kCloneConfigAgain: ClickCaption(L"Clone config"); break;
+      case Act::kReload:
+        LoadAircraft("Prop");
+        LoadAircraft("Jet");
+        break;
+    }
+  }
+
+  void ClickCaption(std::wstring_view caption) {
+    const auto drawn = std::ranges::find(texts->shown, caption, &standin::DrawnText::text);
+    REQUIRE(drawn != texts->shown.end());
+    ClickInEditor(drawn->at);
+  }
+
+  Texts Listed() {
+    Texts names;
+    for (const camera::Camera& camera : *Cameras().GetCameras()) names.push_back(camera.name);
+    return names;
+  }
+};
+
+}
+
+TEST_CASE_FIXTURE(Cloning,
+                  "Clone all and Clone into a file that was held or read-only end as in a writable one" *
+                      NeedsDesktop()) {
+  CheckAgainstWritableTwins(false);
+}
+
+TEST_CASE_FIXTURE(Cloning, "Clone config into a file that was held or read-only ends as in a writable one" *
+                               NeedsDesktop()) {
+  CheckAgainstWritableTwins(true);
 }
