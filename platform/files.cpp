@@ -37,7 +37,8 @@ std::vector<FolderEntry<Char>> List(const Char* pattern, HANDLE(WINAPI* findFirs
   for (bool more = search != nullptr; more; more = findNext(search.get(), &found)) {
     const std::basic_string_view<Char> name = found.cFileName;
     if (name.size() <= 2 && name.find_first_not_of(Char{'.'}) == name.npos) continue;
-    entries.push_back({found.cFileName, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+    entries.push_back({found.cFileName, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                       found.cAlternateFileName});
   }
   return entries;
 }

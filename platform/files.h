@@ -44,6 +44,8 @@ template <class Char>
 struct FolderEntry {
   std::basic_string<Char> name;
   bool isFolder;
+  // The short name that the file system keeps beside a long one; empty where it keeps none.
+  std::basic_string<Char> shortName;
 };
 
 // What matches a path whose last piece holds wildcards, in the file system's order, without "." and "..".

@@ -71,7 +71,7 @@ std::string FollowAlias(std::string_view folder) {
 std::vector<std::string> ListCameraSets() {
   std::vector<std::string> sets;
   if (OwnCameraFile.empty()) return sets;
-  for (const auto& [name, isFolder] : platform::ListFolder(ParentFolder() + '*')) {
+  for (const auto& [name, isFolder, shortName] : platform::ListFolder(ParentFolder() + '*')) {
     if (!isFolder || name.starts_with('.')) continue;
     const IniDocument document = Read(FileInFolder(name));
     const bool hasCameras = !document.Find("Camera.000", kNameKey).value_or("").empty();
