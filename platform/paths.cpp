@@ -29,11 +29,8 @@ std::wstring ListedName(const std::wstring& folder, std::wstring_view name) {
   std::wstring listed(name);
   if (name.empty() || name.find_first_of(L"*?<>\"") != name.npos) return listed;
   const std::vector<FolderEntry<wchar_t>> found = ListFolder(folder + listed);
-  if (found.empty()) return listed;
-  for (const std::wstring& candidate : {found.front().name, found.front().shortName}) {
-    if (!candidate.empty() && FitsCodePage(candidate)) return candidate;
-  }
-  return listed;
+  const std::wstring fitting = found.empty() ? std::wstring() : NameInCodePage(found.front());
+  return fitting.empty() ? listed : fitting;
 }
 
 std::wstring FullPath(const std::wstring& path) {

@@ -68,6 +68,11 @@ TEST_CASE_FIXTURE(CameraFlight, "a folder whose name the code page lacks is edit
       CHECK(NamesInText(platform::ReadWholeFile(file).value_or("")) == Names{"Renamed"});
       CHECK(NamesIn(FileOf("Gyor Cessna")) == Names{"Neighbour"});
       CHECK(NamesIn(OwnFile()) == Names{"Own seat"});
+      // Offered by a name that opens it, once, as the link shows it.
+      const Names offered = *Editor().ListCameraSets();
+      CHECK(std::ranges::count(offered, shortName) == 1);
+      CHECK(std::ranges::count(offered, "Gyor Cessna") == 1);
+      CHECK(Editor().GetAlias() == (load.alias.empty() ? std::string() : shortName));
     }
   }
 }
