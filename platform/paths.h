@@ -21,8 +21,9 @@ std::string FolderNameOf(std::string_view path);
 // backslashes, and without the dots and blanks that Windows drops from the end of a name. Each folder and
 // file is named as its folder lists it, in the case in which it is listed: by its long name, or where the
 // code page cannot hold that exactly, by the short name listed beside it. What does not exist yet, and what
-// has neither name in the code page, keeps the spelling given. So one file has one name, however the path was
-// spelled: in another case, with a short name, "/" or a trailing dot.
+// has neither name in the code page, keeps the spelling given. So one file whose pieces each have a name in
+// the code page has one resolved name, however the path was spelled: in another case, with a short name, "/"
+// or a trailing dot.
 std::string ResolvedPath(std::string_view path);
 
 // Whether two resolved paths name one file. Windows compares names without case, beyond ASCII too.
