@@ -28,20 +28,6 @@ void BackUp(const std::wstring& path) {
   if (const auto previous = ReadWholeFile(path)) ReplaceWholeFile(path + L".bak", *previous);
 }
 
-template <class Char, class FindData>
-std::vector<FolderEntry<Char>> List(const Char* pattern, HANDLE(WINAPI* findFirst)(const Char*, FindData*),
-                                    BOOL(WINAPI* findNext)(HANDLE, FindData*)) {
-  std::vector<FolderEntry<Char>> entries;
-  FindData found;
-  const Owned<HANDLE, FindClose> search(ValidOrNull(findFirst(pattern, &found)));
-  for (bool more = search != nullptr; more; more = findNext(search.get(), &found)) {
-    const std::basic_string_view<Char> name = found.cFileName;
-    if (name.size() <= 2 && name.find_first_not_of(Char{'.'}) == name.npos) continue;
-    entries.push_back({found.cFileName, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
-  }
-  return entries;
-}
-
 }
 
 bool Exists(const std::string& path) { return Exists(FromCodePage(path)); }
@@ -115,12 +101,35 @@ bool ReviseFile(const std::wstring& path, const std::function<bool(const std::ws
   return after && (after == before || ReplaceWholeFile(path, *after));
 }
 
+// Windows' own 8-bit listing would give a name that the code page lacks by its nearest spelling.
 std::vector<FolderEntry<char>> ListFolder(const std::string& pattern) {
-  return List(pattern.c_str(), FindFirstFileA, FindNextFileA);
+  std::vector<FolderEntry<char>> entries;
+  for (const FolderEntry<wchar_t>& entry : ListFolder(FromCodePage(pattern))) {
+    const std::wstring name = NameInCodePage(entry);
+    const std::wstring shortName = FitsCodePage(entry.shortName) ? entry.shortName : std::wstring();
+    if (!name.empty()) entries.push_back({ToCodePage(name), entry.isFolder, ToCodePage(shortName)});
+  }
+  return entries;
 }
 
 std::vector<FolderEntry<wchar_t>> ListFolder(const std::wstring& pattern) {
-  return List(pattern.c_str(), FindFirstFileW, FindNextFileW);
+  std::vector<FolderEntry<wchar_t>> entries;
+  WIN32_FIND_DATAW found;
+  const Owned<HANDLE, FindClose> search(ValidOrNull(FindFirstFileW(pattern.c_str(), &found)));
+  for (bool more = search != nullptr; more; more = FindNextFileW(search.get(), &found)) {
+    const std::wstring_view name = found.cFileName;
+    if (name.size() <= 2 && name.find_first_not_of(L'.') == name.npos) continue;
+    entries.push_back({found.cFileName, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                       found.cAlternateFileName});
+  }
+  return entries;
+}
+
+std::wstring NameInCodePage(const FolderEntry<wchar_t>& entry) {
+  for (const std::wstring* name : {&entry.name, &entry.shortName}) {
+    if (!name->empty() && FitsCodePage(*name)) return *name;
+  }
+  return {};
 }
 
 }

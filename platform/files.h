@@ -44,10 +44,17 @@ template <class Char>
 struct FolderEntry {
   std::basic_string<Char> name;
   bool isFolder;
+  // The short name that the file system keeps beside a long one; empty where it keeps none.
+  std::basic_string<Char> shortName;
 };
 
 // What matches a path whose last piece holds wildcards, in the file system's order, without "." and "..".
+// In 8-bit text each entry is named as NameInCodePage gives it, and one that it cannot name is left out.
 std::vector<FolderEntry<char>> ListFolder(const std::string& pattern);
 std::vector<FolderEntry<wchar_t>> ListFolder(const std::wstring& pattern);
+
+// A name of the entry that the code page holds as it is, and that therefore opens that entry there: its long
+// name, or else its short name. Empty where the code page holds neither.
+std::wstring NameInCodePage(const FolderEntry<wchar_t>& entry);
 
 }

@@ -23,12 +23,14 @@ std::wstring_view WithoutTrailingDots(std::wstring_view name) {
   return last == name.npos ? name : name.substr(0, last + 1);
 }
 
-// A name with wildcards would find another entry than its own.
+// A name with wildcards would find another entry than its own. A name that the code page cannot hold as it is
+// would come back from it as the nearest spelling, which names another entry or none.
 std::wstring ListedName(const std::wstring& folder, std::wstring_view name) {
   std::wstring listed(name);
   if (name.empty() || name.find_first_of(L"*?<>\"") != name.npos) return listed;
   const std::vector<FolderEntry<wchar_t>> found = ListFolder(folder + listed);
-  return found.empty() ? listed : found.front().name;
+  const std::wstring fitting = found.empty() ? std::wstring() : NameInCodePage(found.front());
+  return fitting.empty() ? listed : fitting;
 }
 
 std::wstring FullPath(const std::wstring& path) {

@@ -17,10 +17,13 @@ std::wstring FileNameOf(std::wstring_view path);
 // The name of the folder that holds the file; empty unless a backslash stands on each side of that name.
 std::string FolderNameOf(std::string_view path);
 
-// The path as the file system names the file: whole, with backslashes, each folder and file by the long name
-// that its folder lists, in the case in which it is listed, and without the dots and blanks that Windows
-// drops from the end of a name. What does not exist yet keeps the spelling given. So one file has one name,
-// however the path was spelled: in another case, with a short name, "/" or a trailing dot.
+// The path as the file system names the file, which opens the file that the path opens: whole, with
+// backslashes, and without the dots and blanks that Windows drops from the end of a name. Each folder and
+// file is named as its folder lists it, in the case in which it is listed: by its long name, or where the
+// code page cannot hold that exactly, by the short name listed beside it. What does not exist yet, and what
+// has neither name in the code page, keeps the spelling given. So one file whose pieces each have a name in
+// the code page has one resolved name, however the path was spelled: in another case, with a short name, "/"
+// or a trailing dot.
 std::string ResolvedPath(std::string_view path);
 
 // Whether two resolved paths name one file. Windows compares names without case, beyond ASCII too.

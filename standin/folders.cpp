@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace standin {
 namespace {
@@ -28,6 +29,16 @@ void PutFile(const std::string& path, std::string_view content) {
 }
 
 std::string FileContent(const std::string& path) { return platform::ReadWholeFile(path).value_or(""); }
+
+std::string PutWideFolder(const std::wstring& path) {
+  std::filesystem::create_directories(path);
+  wchar_t shortPath[MAX_PATH] = {};
+  const DWORD length = GetShortPathNameW(path.c_str(), shortPath, MAX_PATH);
+  const std::wstring name =
+      platform::FileNameOf(std::wstring_view(shortPath, length < MAX_PATH ? length : 0));
+  if (name.empty() || !platform::FitsCodePage(name)) throw std::runtime_error("no short name for a folder");
+  return platform::ToCodePage(name);
+}
 
 Folders::Folders()
     : simulator(platform::SimulatorFolder()),

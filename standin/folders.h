@@ -12,6 +12,10 @@ void PutFile(const std::string& path, std::string_view content);
 // The content of a file; empty when there is none.
 std::string FileContent(const std::string& path);
 
+// Makes a folder whose name the code page may lack, as only the wide functions can, and gives the short name
+// by which the code page can name it (Wine makes one by a hash). Throws when it cannot.
+std::string PutWideFolder(const std::wstring& path);
+
 // Every path here ends in its backslash.
 class Folders {
  public:

@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
+#include <algorithm>
+
 #include "platform/handle.h"
+#include "platform/text.h"
 #include "standin/folders.h"
 #include "tests/support/testing.h"
 
@@ -33,4 +36,16 @@ TEST_CASE_FIXTURE(standin::Folders, "a file that cannot be replaced stays whole"
   CHECK_FALSE(ReplaceWholeFile(path, "new", Backup::KeepAsBak));
   CHECK(FileContent(path) == "old");
   SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_CASE_FIXTURE(standin::Folders, "an 8-bit listing names each entry by a name that opens it") {
+  // The code page lacks the o with a double acute, and the nearest spelling is the neighbour's name.
+  standin::PutFile(airplanes + "Gyor Cessna\\Orvcameras.cfg", "");
+  standin::PutFile(airplanes + "\xC5sa.cfg", "");
+  const std::string gyor = standin::PutWideFolder(platform::FromCodePage(airplanes) + L"Gy\u0151r Cessna");
+  std::vector<std::string> listed, expected = {"Gyor Cessna", "\xC5sa.cfg", gyor};
+  for (const auto& entry : platform::ListFolder(airplanes + "*")) listed.push_back(entry.name);
+  std::ranges::sort(listed);
+  std::ranges::sort(expected);
+  CHECK(listed == expected);
 }

@@ -2,15 +2,42 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
+#include "platform/files.h"
+#include "platform/text.h"
 #include "standin/folders.h"
 #include "tests/support/testing.h"
+
+namespace {
+
+// A folder that only the wide functions can name, with a file in it. Gives its short name.
+std::string PutFolderOfItsOwn(const std::wstring& folder, std::string_view content) {
+  const std::string shortName = standin::PutWideFolder(folder);
+  REQUIRE(platform::ReplaceWholeFile(folder + L"\\OrvCameras.cfg", content));
+  return shortName;
+}
+
+std::string Lower(std::string text) {
+  CharLowerBuffA(text.data(), text.size());
+  return text;
+}
+
+}
 
 TEST_CASE_FIXTURE(standin::Folders, "a file has one resolved name, however its path is spelled") {
   // "\xC5sa" is "Åsa" in the code page of the stand-in's Windows, "\xE5sa" its lower case.
   standin::PutFile(airplanes + "Jet Airliner\\OrvCameras.cfg", "");
   standin::PutFile(airplanes + "\xC5sa\\OrvCameras.cfg", "");
+  // The code page has neither the o with a double acute nor Cyrillic. The nearest spelling of the first is
+  // another folder's name.
+  standin::PutFile(airplanes + "Gyor Cessna\\OrvCameras.cfg", "Gyor Cessna");
+  const std::wstring wideAirplanes = platform::FromCodePage(airplanes);
+  const std::wstring gyorFolder = wideAirplanes + L"Gy\u0151r Cessna";
+  const std::wstring yakFolder = wideAirplanes + L"\u042F\u043A-52 trainer";
+  const std::string gyor = PutFolderOfItsOwn(gyorFolder, "Gy\xC5\x91r Cessna");
+  const std::string yak = PutFolderOfItsOwn(yakFolder, "Yak-52 trainer");
   const std::string listed = platform::ResolvedPath(airplanes);
   const std::string jet = listed + "Jet Airliner\\";
   const std::string asa = listed + "\xC5sa\\";
@@ -18,8 +45,10 @@ TEST_CASE_FIXTURE(standin::Folders, "a file has one resolved name, however its p
   REQUIRE(GetShortPathNameA((jet + "OrvCameras.cfg").c_str(), shortName, MAX_PATH) > 0);
   REQUIRE(platform::FolderNameOf(shortName) != "Jet Airliner");
 
+  // Where it is given, the file that the resolved path must open, by the name that its folder lists.
   const struct {
     std::string what, spelled, resolved;
+    std::wstring opens = {};
   } cases[] = {
       {"as listed", jet + "OrvCameras.cfg", jet + "OrvCameras.cfg"},
       {"another case", airplanes + "jet airliner\\orvcameras.CFG", jet + "OrvCameras.cfg"},
@@ -33,11 +62,25 @@ TEST_CASE_FIXTURE(standin::Folders, "a file has one resolved name, however its p
        listed + "Glider\\Orvcameras.cfg"},
       {"wildcards find nothing", airplanes + "J*\\OrvCameras.cfg", listed + "J*\\OrvCameras.cfg"},
       {"a folder", airplanes + "JET AIRLINER\\", jet},
+      {"beyond the code page, by the short name", airplanes + gyor + "\\orvcameras.cfg",
+       listed + gyor + "\\OrvCameras.cfg", gyorFolder + L"\\OrvCameras.cfg"},
+      {"the same in another case", airplanes + Lower(gyor) + ".\\OrvCameras.cfg",
+       listed + gyor + "\\OrvCameras.cfg", gyorFolder + L"\\OrvCameras.cfg"},
+      {"the neighbour by the nearest spelling", airplanes + "gyor cessna\\OrvCameras.cfg",
+       listed + "Gyor Cessna\\OrvCameras.cfg", wideAirplanes + L"Gyor Cessna\\OrvCameras.cfg"},
+      {"Cyrillic, by the short name", airplanes + Lower(yak) + "\\OrvCameras.cfg",
+       listed + yak + "\\OrvCameras.cfg", yakFolder + L"\\OrvCameras.cfg"},
+      {"a file that does not exist yet there", airplanes + Lower(yak) + "\\New.cfg",
+       listed + yak + "\\New.cfg"},
       {"nothing", "", ""},
   };
   for (const auto& row : cases) {
     CAPTURE(row.what);
-    CHECK(platform::ResolvedPath(row.spelled) == row.resolved);
+    const std::string resolved = platform::ResolvedPath(row.spelled);
+    CHECK(resolved == row.resolved);
+    if (!row.opens.empty())
+      CHECK(platform::ReadWholeFile(resolved).value_or("no file") ==
+            platform::ReadWholeFile(row.opens).value());
   }
 }
 

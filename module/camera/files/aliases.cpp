@@ -72,7 +72,7 @@ std::string FollowAlias(std::string_view folder) {
 std::vector<std::string> ListCameraSets() {
   std::vector<std::string> sets;
   if (OwnCameraFile.empty()) return sets;
-  for (const auto& [name, isFolder] : platform::ListFolder(ParentFolder() + '*')) {
+  for (const auto& [name, isFolder, shortName] : platform::ListFolder(ParentFolder() + '*')) {
     if (!isFolder || name.starts_with('.')) continue;
     const std::string path = platform::ResolvedPath(FileInFolder(name));
     const IniDocument document = Read(path);

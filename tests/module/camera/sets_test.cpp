@@ -1,6 +1,8 @@
 #include "module/camera/model/axis_remap.h"
 #include "module/camera/sets/shortcut_owners.h"
 #include "module/commands/command_list.h"
+#include "platform/files.h"
+#include "platform/text.h"
 #include "shared/camera_editing.h"
 #include "tests/module/camera/camera_flight.h"
 
@@ -23,6 +25,55 @@ TEST_CASE_FIXTURE(CameraFlight, "a linked set is edited in its own file, and clo
     LoadAircraft("Trainer");
     CHECK(Loaded() == Names{"Own seat"});
     CHECK(Editor().GetAlias() == std::string());
+  }
+}
+
+TEST_CASE_FIXTURE(CameraFlight, "a folder whose name the code page lacks is edited in its own file") {
+  // The code page has neither the o with a double acute nor Cyrillic, and the nearest spelling of the first
+  // is the neighbour's name. Only the wide functions can make such a folder, and the simulator, working in
+  // the code page, names it by its short name, which Wine makes by a hash.
+  Fly(Section("Own seat", 0));
+  const struct {
+    std::string what;
+    std::wstring name;
+  } sets[] = {{"Gyoer Cessna", L"Gy\u0151r Cessna"}, {"Yak-52 trainer", L"\u042F\u043A-52 trainer"}};
+  for (const auto& set : sets) {
+    const std::wstring folder = platform::FromCodePage(folders.airplanes) + set.name;
+    const std::string shortName = standin::PutWideFolder(folder);
+    std::string lowerName = shortName;
+    CharLowerBuffA(lowerName.data(), lowerName.size());
+    const std::wstring file = folder + L"\\Orvcameras.cfg";
+
+    const struct {
+      std::string what, alias, aircraft;
+    } loads[] = {
+        {"linked by the short name", shortName, "Trainer"},
+        {"linked by the short name in another case", lowerName, "Trainer"},
+        {"loaded from its folder under the short name", "", shortName},
+    };
+    for (const auto& load : loads) {
+      CAPTURE(set.what);
+      CAPTURE(load.what);
+      REQUIRE(platform::ReplaceWholeFile(file, Section("Seat", 0)));
+      PutFile(FileOf("Gyor Cessna"), Section("Neighbour", 0));
+      PutFile(OwnFile(),
+              (load.alias.empty() ? "" : "[Common]\nAlias=" + load.alias + '\n') + Section("Own seat", 0));
+      LoadAircraft(load.aircraft);
+      const Names loaded = Loaded();
+      CHECK(loaded == Names{"Seat"});
+      if (loaded.empty()) continue;
+      Show(loaded.front());
+      Editor().SetName("Renamed");
+      Editor().Save();
+      CHECK(NamesInText(platform::ReadWholeFile(file).value_or("")) == Names{"Renamed"});
+      CHECK(NamesIn(FileOf("Gyor Cessna")) == Names{"Neighbour"});
+      CHECK(NamesIn(OwnFile()) == Names{"Own seat"});
+      // Offered by a name that opens it, once, as the link shows it.
+      const Names offered = *Editor().ListCameraSets();
+      CHECK(std::ranges::count(offered, shortName) == 1);
+      CHECK(std::ranges::count(offered, "Gyor Cessna") == 1);
+      CHECK(Editor().GetAlias() == (load.alias.empty() ? std::string() : shortName));
+    }
   }
 }
 
