@@ -57,10 +57,9 @@ class Unclaimed {
 };
 
 // Takes out the first section that says that.
-template <class Section, class Projection = std::identity>
-bool TakeOut(std::vector<Section>& sections, const std::string& content, Projection section = {}) {
+bool TakeOut(std::vector<IniSection>& sections, const std::string& content) {
   const auto found = std::ranges::find_if(
-      sections, [&](const Section& each) { return ContentOf(std::invoke(section, each)) == content; });
+      sections, [&](const IniSection& section) { return ContentOf(section) == content; });
   if (found == sections.end()) return false;
   sections.erase(found);
   return true;
@@ -95,8 +94,12 @@ CameraFile::Sections CameraFile::SectionsToBe(const std::optional<IniDocument>& 
   std::vector<IniSection> added = now;
   for (const IniSection& before : written_) {
     const std::string content = ContentOf(before);
-    if (TakeOut(added, content)) continue;
-    if (!TakeOut(sections.cameras, content, &Claimed::section)) TakeOut(sections.others, content);
+    if (TakeOut(added, content) || TakeOut(sections.others, content)) continue;
+    // A camera's section on its disk may say what it says in other words.
+    const auto held = std::ranges::find(onDisk_, content, &Held::inFile);
+    if (held == onDisk_.end()) continue;
+    const auto own = std::ranges::find(sections.cameras, held->serial, &Claimed::serial);
+    if (own != sections.cameras.end()) sections.cameras.erase(own);
   }
   std::ranges::move(added, std::back_inserter(sections.others));
   return sections;

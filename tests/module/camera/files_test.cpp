@@ -80,6 +80,67 @@ TEST_CASE_FIXTURE(CameraFlight, "what is edited by hand during a flight survives
   CHECK(Contains(FileContent(GlobalFile()), "CCP=0.500,0.000,0.000,0.000\r\n"));
 }
 
+TEST_CASE_FIXTURE(CameraFlight,
+                  "what is edited by hand once a held file can be written is kept as if it always could") {
+  // Each hand edit changes the file as it then stands, and the pilot saves again.
+  const struct {
+    std::string what;
+    void (*edit)(camera::IniDocument&);
+    Names loaded;  // at the next start, with every file writable throughout
+  } cases[] = {
+      {"a camera added",
+       [](camera::IniDocument& file) {
+         file.sections.push_back({{"[Camera.9]"}, {camera::KeyLine("Name", "New"), {"Pos=0,0,0,0,0,0,1"}}});
+       },
+       {"One", "Renamed", "New"}},
+      {"a camera deleted",
+       [](camera::IniDocument& file) {
+         std::erase_if(file.sections, [](auto& section) { return section.Text("Name") == "One"; });
+       },
+       {"One", "Renamed"}},
+      {"a camera placed elsewhere",
+       [](camera::IniDocument& file) {
+         for (camera::IniSection& section : file.sections) {
+           for (camera::IniLine& line : section.lines) {
+             if (section.Text("Name") == "One" && line.Key() == "Pos") line = {"Pos=7,0,0,0,0,0,1"};
+           }
+         }
+       },
+       {"One", "Renamed"}},
+  };
+  enum class Block { None, Held, ReadOnly };
+  Fly("");
+  for (const auto& [what, edit, loaded] : cases) {
+    CAPTURE(what);
+    std::map<Block, std::pair<Names, std::string>> ends;
+    for (const Block block : {Block::None, Block::Held, Block::ReadOnly}) {
+      CAPTURE(static_cast<int>(block));
+      Exit();
+      PutFile(OwnFile(), Section("One", 0) + Section("Two", 0));
+      Launch();
+      platform::UniqueHandle held = block == Block::Held ? Lock(OwnFile(), FILE_SHARE_READ) : nullptr;
+      if (block == Block::ReadOnly) SetFileAttributesA(OwnFile().c_str(), FILE_ATTRIBUTE_READONLY);
+      Show("Two");
+      Editor().SetName("Renamed");
+      Editor().Save();
+      CHECK(NamesIn(OwnFile()) == (block == Block::None ? Names{"One", "Renamed"} : Names{"One", "Two"}));
+      held.reset();
+      SetFileAttributesA(OwnFile().c_str(), FILE_ATTRIBUTE_NORMAL);
+
+      camera::IniDocument file = *camera::IniDocument::Load(OwnFile());
+      edit(file);
+      REQUIRE(file.Save(platform::Backup::None));
+      Editor().Save();
+      Restart();
+      ends[block] = {Loaded(), FileContent(OwnFile())};
+    }
+    CHECK(ends[Block::None].first == loaded);
+    if (what == "a camera placed elsewhere") CHECK(Named("One").saved.x == 7);
+    CHECK(ends[Block::Held] == ends[Block::None]);
+    CHECK(ends[Block::ReadOnly] == ends[Block::None]);
+  }
+}
+
 TEST_CASE_FIXTURE(CameraFlight, "files in UTF-16 or with a UTF-8 mark load, and keep their spelling") {
   const std::wstring name = L"Name=\x041A\x0430\x0431\r\n";
   Fly(Utf16(L"\xFEFF[Camera.000]\r\n" + name + L"Pos=0,0,0,0,0,0,1\r\n"),
