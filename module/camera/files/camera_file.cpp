@@ -110,8 +110,8 @@ std::string CameraFile::FirstNameToBe(const IniDocument& disk) const {
   return sections.empty() ? std::string() : sections.front().Text(kNameKey);
 }
 
-// A camera that the file held keeps its serial, and what its disk held of it while that is still there. Any
-// other is on the disk where the disk says what the file will.
+// A camera that the file held keeps its serial. A camera is on the disk where the disk says what the file
+// will, or else where it still has what it held of the camera before.
 Cameras CameraFile::LoadCamerasFromFile() {
   const std::optional<IniDocument> document = IniDocument::Load(path_);
   const Sections toBe = SectionsToBe(document);
@@ -137,12 +137,9 @@ Cameras CameraFile::LoadCamerasFromFile() {
       formerlyHeld.erase(same);
       disk = Find(formerlyOnDisk, *camera);
     }
-    if (disk && TakeOut(notYetFound, disk->inFile)) {
-      onDisk_.push_back(*disk);
-      onDiskAsRead.push_back(false);
-    } else {
-      onDiskAsRead.push_back(TakeOut(notYetFound, content));
-    }
+    const bool asRead = TakeOut(notYetFound, content);
+    if (!asRead && disk && TakeOut(notYetFound, disk->inFile)) onDisk_.push_back(*disk);
+    onDiskAsRead.push_back(asRead);
     held_.push_back({camera->serial, content, {}});
     cameras.push_back(std::move(*camera));
   }
