@@ -3,6 +3,7 @@
 // same steps are then taken again from the same files with every file writable. Once every block has ended
 // and the flight has saved, a wait must have left no trace: the pilot saw the same list after every step,
 // and every file holds the same cameras in the same order.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,14 +109,20 @@ Twin FlyTwice(CameraFlight& flight, const std::vector<Action>& steps) {
   return twin;
 }
 
-// The steps after the one at which the pilot saw a difference, at once; then one by one.
+// The steps after the one at which the pilot saw a difference go at once; then one by one, as long as any
+// goes.
 Twin Shorten(CameraFlight& flight, Twin twin) {
   const auto replay = [&](const std::vector<Action>& steps) { return FlyTwice(flight, steps); };
   if (twin.failure->step < twin.actions.size() && twin.failure->check != "every file at the end") {
     Twin cut = replay({twin.actions.begin(), twin.actions.begin() + twin.failure->step});
     if (cut.failure && cut.failure->check == twin.failure->check) twin = std::move(cut);
   }
-  return Shortened(std::move(twin), replay);
+  // A step that had to stay for one that went later may go now.
+  for (size_t before = SIZE_MAX; twin.actions.size() < before;) {
+    before = twin.actions.size();
+    twin = Shortened(std::move(twin), replay);
+  }
+  return twin;
 }
 
 std::string Report(uint32_t seed, const Twin& twin) {

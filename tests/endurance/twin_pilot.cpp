@@ -82,7 +82,7 @@ std::optional<Action> TwinPilot::NextInDialog(TwinRun& run, const standin::Dialo
   if (++inDialog_ > plannedInDialog_) {
     const Action end{random_.OneIn(4) ? Kind::Cancel : Kind::Ok};
     const bool relinks = end.kind == Kind::Ok && moved_cameras::ChosenLink(dialog) != run.LinkAtOpening();
-    return Count(run, relinks ? OwnFileFirst(run, end) : end, true);
+    return Count(run, relinks ? OpenFirst(run, run.Aircraft(), end) : end, true);
   }
   for (;;) {
     if (std::optional<Action> step = ChooseInDialog(random_.ByWeight(kInDialog).kind, run, dialog))
@@ -95,7 +95,7 @@ std::optional<Action> TwinPilot::Choose(Kind kind, TwinRun& run) {
   switch (kind) {
     case Kind::Load:
       step.file = random_.OneIn(3) ? run.Aircraft() : random_.Between(Trainer, Glider);
-      return step;
+      return run.LoadUnlinks(step.file) ? OpenFirst(run, step.file, step) : step;
     case Kind::Restart:
       if (run.AnyBlocked()) return std::nullopt;
       return step;
@@ -108,11 +108,11 @@ std::optional<Action> TwinPilot::Choose(Kind kind, TwinRun& run) {
       std::vector<std::string> rows = *run.Editor().ListCameraSets();
       rows.insert(rows.begin(), kNoLink);
       step.name = random_.Among(rows);
-      return OwnFileFirst(run, step);
+      return OpenFirst(run, run.Aircraft(), step);
     }
     case Kind::CloneConfig:
       if (std::string(run.Editor().GetAlias()).empty()) return std::nullopt;
-      return OwnFileFirst(run, step);
+      return OpenFirst(run, run.Aircraft(), step);
     case Kind::Hold:
     case Kind::Mark:
     case Kind::Release: return Block(kind, run);
@@ -158,10 +158,10 @@ std::optional<Action> TwinPilot::Block(Kind kind, const TwinRun& run) {
   return Action{kind, random_.Among(files)};
 }
 
-std::optional<Action> TwinPilot::OwnFileFirst(const TwinRun& run, Action relink) {
-  if (!run.Blocked(run.Aircraft())) return relink;
+std::optional<Action> TwinPilot::OpenFirst(const TwinRun& run, int file, Action relink) {
+  if (!run.Blocked(file)) return relink;
   pending_.push_back(std::move(relink));
-  return Action{Kind::Release, run.Aircraft()};
+  return Action{Kind::Release, file};
 }
 
 std::optional<Action> TwinPilot::Count(const TwinRun& run, std::optional<Action> step, bool inDialog) {

@@ -38,7 +38,7 @@ class TwinPilot final : public TwinRun::Chooser {
   std::optional<Action> Block(Kind kind, const TwinRun& run);
 
   // A relink needs the aircraft's own file: where it is blocked, the block ends first.
-  std::optional<Action> OwnFileFirst(const TwinRun& run, Action relink);
+  std::optional<Action> OpenFirst(const TwinRun& run, int file, Action relink);
 
   // Counts the step as it is given.
   std::optional<Action> Count(const TwinRun& run, std::optional<Action> step, bool inDialog);

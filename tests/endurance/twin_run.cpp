@@ -111,6 +111,15 @@ bool TwinRun::AnyBlocked() const {
   return false;
 }
 
+bool TwinRun::LoadUnlinks(int aircraft) const {
+  const std::string link = moved_cameras::LinkInText(standin::FileContent(PathOf(aircraft)));
+  for (int file = Trainer; file < kFileCount; ++file) {
+    if (!link.empty() && platform::EqualsNoCase(link, kFolders[file]))
+      return !moved_cameras::LinkInText(standin::FileContent(PathOf(file))).empty();
+  }
+  return false;
+}
+
 void TwinRun::Start() {
   flight_.Launch();
   flight_.gauges.Load();
@@ -135,6 +144,7 @@ std::string TwinRun::Take(const Action& step, Chooser& chooser, Action& taken) {
   switch (step.kind) {
     case Kind::Load:
       if (step.file < Trainer || step.file > Glider) return {};
+      if (LoadUnlinks(step.file)) KeepOpen(step.file);
       flight_.LoadAircraft(kFolders[aircraft_ = step.file]);
       return platform::Format("load %s", kFolders[aircraft_]);
     case Kind::Save: flight_.Editor().Save(); return "save";
@@ -198,7 +208,7 @@ std::string TwinRun::InDialog(Chooser& chooser, Action& taken) {
           done.push_back(line.empty() ? "(a block that does not fit)" : line);
           continue;
         case Kind::Ok:
-          if (ChosenLink(dialog) != linkAtOpening_) KeepOwnFileOpen("a link confirmed");
+          if (ChosenLink(dialog) != linkAtOpening_) KeepOpen(aircraft_);
           [[fallthrough]];
         case Kind::Cancel:
           open = false;
@@ -255,7 +265,7 @@ std::string TwinRun::TakeInDialog(const Dialog& dialog, const Action& step) {
 }
 
 std::string TwinRun::LinkInGauge(const std::string& row) {
-  KeepOwnFileOpen("a link in the camera editor");
+  KeepOpen(aircraft_);
   if (!ClickInEditor("Link to...")) return {};
   if (!ClickInEditor(row)) {
     ClickInEditor("Link to...");
@@ -265,12 +275,12 @@ std::string TwinRun::LinkInGauge(const std::string& row) {
 }
 
 std::string TwinRun::CloneConfig() {
-  KeepOwnFileOpen("Clone config");
+  KeepOpen(aircraft_);
   return ClickInEditor("Clone config") ? "in the camera editor: Clone config" : "";
 }
 
-void TwinRun::KeepOwnFileOpen(const char*) {
-  if (Blocked(aircraft_)) keptToTheGuide_ = false;
+void TwinRun::KeepOpen(int file) {
+  if (Blocked(file)) keptToTheGuide_ = false;
 }
 
 bool TwinRun::ClickInEditor(const std::string& text) {

@@ -59,6 +59,9 @@ class TwinRun {
   bool Blocked(int file) const { return access_[file] != Access::Open; }
   bool AnyBlocked() const;
   camera::Gyrovane& Editor() { return flight_.Editor(); }
+  // Whether a load of that aircraft takes its link out, as one that leads on to a further link, and so
+  // writes its own file.
+  bool LoadUnlinks(int aircraft) const;
   // While a dialog is open: the entry of its link combo as it opened, and its rows after the last step.
   const std::string& LinkAtOpening() const { return linkAtOpening_; }
   const std::vector<Listed>& Rows() const { return rows_; }
@@ -77,7 +80,7 @@ class TwinRun {
   std::string CloneConfig();
 
   // A relink that the aircraft's own file cannot take.
-  void KeepOwnFileOpen(const char* what);
+  void KeepOpen(int file);
 
   // Lets the gauges finish, and clicks the text that the camera editor shows; false when it shows none such.
   bool ClickInEditor(const std::string& text);
