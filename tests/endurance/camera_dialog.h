@@ -9,11 +9,11 @@
 #include "standin/desktop/dialog.h"
 #include "tests/endurance/camera_checks.h"
 #include "tests/endurance/camera_steps.h"
+#include "tests/module/camera/dialogs/configuration_controls.h"
 
 namespace moved_cameras {
 
-// The controls of the camera dialog, and the entry of its link combo for the aircraft's own cameras.
-enum Control { kDelete = 1002, kList = 1003, kName = 1020, kGlobal = 1026, kLink = 1106 };
+// The entry of the camera dialog's link combo for the aircraft's own cameras.
 constexpr char kSelf[] = "<Self>";
 
 // Each row as its Global box shows it, but for the default cameras. Leaves none selected.

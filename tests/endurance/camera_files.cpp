@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace moved_cameras {
 
@@ -47,6 +48,21 @@ Names SpellingsOf(const std::string& airplanes, const std::string& folder) {
   return spellings;
 }
 
+}
+
+bool MarkReadOnly(const std::string& path, bool readOnly) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const DWORD marked =
+      readOnly ? attributes | FILE_ATTRIBUTE_READONLY : attributes & ~FILE_ATTRIBUTE_READONLY;
+  return attributes != INVALID_FILE_ATTRIBUTES && SetFileAttributesA(path.c_str(), marked);
+}
+
+std::string InUtf8(const std::string& text) {
+  const std::wstring wide = platform::FromCodePage(text);
+  std::string utf8(wide.size() * 3, '\0');
+  utf8.resize(
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide.size(), utf8.data(), utf8.size(), nullptr, nullptr));
+  return utf8;
 }
 
 std::string Join(const Names& names, const char* separator) {

@@ -23,6 +23,13 @@ inline const Names kFirstCameras[kFileCount] = {{"G1", "G2", "G3"}, {"T1", "T2"}
 // the pilot has marked it read-only; or nothing, while another program holds it wholly.
 enum class Access { Open, ReadOnly, Locked, Marked };
 
+// As the pilot marks a file read-only in its properties, or clears the mark. False for a file that is
+// missing.
+bool MarkReadOnly(const std::string& path, bool readOnly);
+
+// For the console, which reads UTF-8: the log has the folders' names as the code page has them.
+std::string InUtf8(const std::string& text);
+
 // Lists of names, as the messages and the log write them.
 std::string Join(const Names& names, const char* separator = " ");
 std::string Braced(const Names& names);

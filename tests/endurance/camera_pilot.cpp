@@ -19,16 +19,7 @@ std::optional<Action> RandomPilot::Next(Trial& trial) {
   }
 }
 
-Kind RandomPilot::KindByWeight() {
-  int total = 0;
-  for (const auto& kind : kKinds) total += kind.weight;
-  int left = random_.Below(total);
-  for (const auto& kind : kKinds) {
-    if (left < kind.weight) return kind.kind;
-    left -= kind.weight;
-  }
-  return Kind::Save;
-}
+Kind RandomPilot::KindByWeight() { return random_.ByWeight(kKinds).kind; }
 
 std::optional<Action> RandomPilot::Choose(Kind kind, Trial& trial) {
   Action action{kind};

@@ -14,18 +14,6 @@ namespace moved_cameras {
 
 using standin::Dialog;
 
-namespace {
-
-// False for a file that is missing.
-bool Mark(const std::string& path, bool readOnly) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  const DWORD marked =
-      readOnly ? attributes | FILE_ATTRIBUTE_READONLY : attributes & ~FILE_ATTRIBUTE_READONLY;
-  return attributes != INVALID_FILE_ATTRIBUTES && SetFileAttributesA(path.c_str(), marked);
-}
-
-}
-
 Trial::Trial(CameraFlight& flight) : flight_(flight) {
   Files files;
   for (int file = 0; file < kFileCount; ++file) {
@@ -45,7 +33,7 @@ Trial::~Trial() {
   for (platform::UniqueHandle& hold : holds_) hold.reset();
   // The next round replaces the files, and perhaps a backup that took the mark along.
   for (int file = 0; file < kFileCount; ++file) {
-    for (const std::string& path : {PathOf(file), PathOf(file) + ".bak"}) Mark(path, false);
+    for (const std::string& path : {PathOf(file), PathOf(file) + ".bak"}) MarkReadOnly(path, false);
   }
 }
 
@@ -338,7 +326,7 @@ void Trial::SaveBoth() {
 std::string Trial::Lock(int file, Access access) {
   if (access_[file] != Access::Open) return {};
   if (access == Access::Marked) {
-    if (!Mark(PathOf(file), true)) throw std::runtime_error("cannot mark " + PathOf(file));
+    if (!MarkReadOnly(PathOf(file), true)) throw std::runtime_error("cannot mark " + PathOf(file));
     access_[file] = access;
     return platform::Format("%s is marked read-only", kFileNames[file]);
   }
@@ -353,7 +341,7 @@ std::string Trial::Lock(int file, Access access) {
 
 std::string Trial::Unlock(int file) {
   if (access_[file] == Access::Open) return {};
-  if (access_[file] == Access::Marked) Mark(PathOf(file), false);
+  if (access_[file] == Access::Marked) MarkReadOnly(PathOf(file), false);
   holds_[file].reset();
   access_[file] = Access::Open;
   return platform::Format("%s can be written again", kFileNames[file]);

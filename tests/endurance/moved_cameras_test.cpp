@@ -13,6 +13,7 @@
 #include "tests/endurance/camera_pilot.h"
 #include "tests/endurance/camera_trial.h"
 #include "tests/endurance/rounds.h"
+#include "tests/endurance/shortening.h"
 
 namespace {
 
@@ -47,41 +48,6 @@ Flown Replay(CameraFlight& flight, const std::vector<Action>& actions) {
       flight, [&](Trial&) { return next < actions.size() ? std::optional(actions[next++]) : std::nullopt; });
 }
 
-// Leaves out one step after another, from the last, as long as the same check fails, and of a step that
-// stays, one thing after another that the pilot did in the dialog.
-Flown Shorten(CameraFlight& flight, Flown flown) {
-  const auto stillFails = [&](const std::vector<Action>& fewer) {
-    Flown again = Replay(flight, fewer);
-    if (!again.failure || again.failure->check != flown.failure->check) return false;
-    flown = std::move(again);
-    return true;
-  };
-  for (size_t left = flown.actions.size(); left-- > 0;) {
-    std::vector<Action> fewer = flown.actions;
-    fewer.erase(fewer.begin() + left);
-    if (stillFails(fewer)) {
-      left = std::min(left, flown.actions.size());
-      continue;
-    }
-    // The steps before it are taken as before, so it keeps its place.
-    for (size_t inside = flown.actions[left].inDialog.size(); inside-- > 0;) {
-      fewer = flown.actions;
-      fewer[left].inDialog.erase(fewer[left].inDialog.begin() + inside);
-      stillFails(fewer);
-    }
-  }
-  return flown;
-}
-
-// The console reads UTF-8, and the log has the folders' names as the code page has them.
-std::string InUtf8(const std::string& text) {
-  const std::wstring wide = platform::FromCodePage(text);
-  std::string utf8(wide.size() * 3, '\0');
-  utf8.resize(
-      WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide.size(), utf8.data(), utf8.size(), nullptr, nullptr));
-  return utf8;
-}
-
 std::string Report(uint32_t seed, const Flown& flown) {
   std::string text =
       platform::Format("seed %u fails \"%s\": %s, after these %zu steps:\n", seed,
@@ -101,7 +67,8 @@ TEST_CASE_FIXTURE(CameraFlight, "cameras moved between files that cannot always 
     const Flown flown = Follow(*this, [&](Trial& trial) { return pilot.Next(trial); });
     if (!flown.failure) return;
     Scene("the same order, shortened");
-    FAIL_CHECK(InUtf8(Report(seed, Shorten(*this, flown))));
+    FAIL_CHECK(InUtf8(Report(
+        seed, Shortened(flown, [&](const std::vector<Action>& actions) { return Replay(*this, actions); }))));
   });
   PrintFigures();
 }

@@ -17,6 +17,18 @@ class Random {
   bool OneIn(int cases) { return Below(cases) == 0; }
   const auto& Among(const auto& choices) { return choices[Below(std::size(choices))]; }
 
+  // Each as often as its member `weight` says, beside the others.
+  const auto& ByWeight(const auto& choices) {
+    int total = 0;
+    for (const auto& choice : choices) total += choice.weight;
+    int left = Below(total);
+    for (const auto& choice : choices) {
+      if (left < choice.weight) return choice;
+      left -= choice.weight;
+    }
+    return *std::begin(choices);
+  }
+
  private:
   std::mt19937 engine_;
 };
