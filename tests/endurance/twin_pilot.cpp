@@ -32,8 +32,8 @@ constexpr Weighed kInDialog[] = {
     {Kind::Delete, 2}, {Kind::Global, 3},   {Kind::Hold, 1},  {Kind::Mark, 1},   {Kind::Release, 1},
 };
 
-// The first camera of each aircraft stays where it is, so that every aircraft stays a camera set. Which sets
-// the link combo offers is read from the files as they stand on the disk.
+// The first camera of each aircraft stays where it is, so that every aircraft stays a camera set that the
+// links can choose. A set that comes or goes while its file waits is the dialogs' tests' to show.
 bool IsAnchor(const std::string& name) {
   for (int file = Trainer; file <= Glider; ++file) {
     if (name == moved_cameras::kFirstCameras[file].front()) return true;
