@@ -17,12 +17,22 @@ std::vector<IniSection> CameraSectionsOf(const IniDocument& document) {
   return sections;
 }
 
-// Camera sections, while they wait for the cameras in memory to claim them.
+// The serial of no camera.
+constexpr uint32_t kNobody = 0;
+
+std::vector<CameraFile::Claimed> Unheld(const std::vector<IniSection>& sections) {
+  std::vector<CameraFile::Claimed> unheld;
+  for (const IniSection& section : sections) unheld.push_back({kNobody, section});
+  return unheld;
+}
+
+// Camera sections, while they wait for the cameras in memory to claim them. A camera may also hold one where
+// it stands.
 class Unclaimed {
  public:
   explicit Unclaimed(const std::vector<IniSection>& sections) {
     for (const IniSection& section : sections) {
-      entries_.push_back({section, ContentOf(section), section.Text(kNameKey)});
+      entries_.push_back({{kNobody, section}, ContentOf(section), section.Text(kNameKey)});
     }
   }
 
@@ -31,24 +41,38 @@ class Unclaimed {
   }
   std::optional<IniSection> ClaimByName(const std::string& name) { return Claim(&Entry::name, name); }
 
+  // Rewrites the first section that says that from the camera, in its place. False when there is none.
+  bool HoldInPlace(const std::string& content, const Camera& camera) {
+    const auto entry = Find(&Entry::content, content);
+    if (entry == entries_.end()) return false;
+    entry->claimed = {camera.serial, SerializeCamera(camera, entry->claimed.section)};
+    return true;
+  }
+
   // In the order in which they were given.
-  std::vector<IniSection> Rest() const {
-    std::vector<IniSection> sections;
-    for (const Entry& entry : entries_) sections.push_back(entry.section);
+  std::vector<CameraFile::Claimed> Rest() const {
+    std::vector<CameraFile::Claimed> sections;
+    for (const Entry& entry : entries_) sections.push_back(entry.claimed);
     return sections;
   }
 
  private:
   struct Entry {
-    IniSection section;
+    CameraFile::Claimed claimed;
     std::string content;
     std::string name;
   };
 
+  std::list<Entry>::iterator Find(std::string Entry::*field, const std::string& value) {
+    return std::ranges::find_if(entries_, [&](const Entry& entry) {
+      return entry.claimed.serial == kNobody && entry.*field == value;
+    });
+  }
+
   std::optional<IniSection> Claim(std::string Entry::*field, const std::string& value) {
-    const auto entry = std::ranges::find(entries_, value, field);
+    const auto entry = Find(field, value);
     if (entry == entries_.end()) return std::nullopt;
-    IniSection section = std::move(entry->section);
+    IniSection section = std::move(entry->claimed.section);
     entries_.erase(entry);
     return section;
   }
@@ -56,10 +80,14 @@ class Unclaimed {
   std::list<Entry> entries_;
 };
 
+const IniSection& SectionOf(const IniSection& section) { return section; }
+const IniSection& SectionOf(const CameraFile::Claimed& claimed) { return claimed.section; }
+
 // Takes out the first section that says that.
-bool TakeOut(std::vector<IniSection>& sections, const std::string& content) {
+template <class Section>
+bool TakeOut(std::vector<Section>& sections, const std::string& content) {
   const auto found = std::ranges::find_if(
-      sections, [&](const IniSection& section) { return ContentOf(section) == content; });
+      sections, [&](const Section& section) { return ContentOf(SectionOf(section)) == content; });
   if (found == sections.end()) return false;
   sections.erase(found);
   return true;
@@ -81,7 +109,7 @@ void Number(std::vector<IniSection>& cameraSections) {
 std::vector<IniSection> CameraFile::Sections::All() const {
   std::vector<IniSection> sections;
   for (const Claimed& claimed : cameras) sections.push_back(claimed.section);
-  std::ranges::copy(others, std::back_inserter(sections));
+  for (const Claimed& claimed : others) sections.push_back(claimed.section);
   return sections;
 }
 
@@ -89,7 +117,7 @@ std::vector<IniSection> CameraFile::Sections::All() const {
 // what the file will hold, and what was put in joins it, as a rewrite would have found them.
 CameraFile::Sections CameraFile::SectionsToBe(const std::optional<IniDocument>& disk) const {
   const std::vector<IniSection> now = disk ? CameraSectionsOf(*disk) : written_;
-  if (!pending_) return {{}, now};
+  if (!pending_) return {{}, Unheld(now)};
   Sections sections = *pending_;
   std::vector<IniSection> added = now;
   for (const IniSection& before : written_) {
@@ -98,10 +126,11 @@ CameraFile::Sections CameraFile::SectionsToBe(const std::optional<IniDocument>& 
     // A camera's section on its disk may say what it says in other words.
     const auto held = std::ranges::find(onDisk_, content, &Held::inFile);
     if (held == onDisk_.end()) continue;
-    const auto own = std::ranges::find(sections.cameras, held->serial, &Claimed::serial);
-    if (own != sections.cameras.end()) sections.cameras.erase(own);
+    for (std::vector<Claimed>* claimed : {&sections.cameras, &sections.others}) {
+      std::erase_if(*claimed, [&](const Claimed& each) { return each.serial == held->serial; });
+    }
   }
-  std::ranges::move(added, std::back_inserter(sections.others));
+  std::ranges::move(Unheld(added), std::back_inserter(sections.others));
   return sections;
 }
 
@@ -165,15 +194,26 @@ Cameras CameraFile::LoadCamerasFromFile() {
 //   as it stands, and the camera goes on holding what it held.
 // - Dropped: a section claimed by a held camera that is not listed. This is how a camera leaves a file.
 // - Moved: the sections that nobody claimed follow those of the listed cameras, in the file's order.
-void CameraFile::Rewrite(const Cameras& cameras) {
+void CameraFile::Rewrite(const Cameras& cameras, const Cameras& standing) {
   const std::optional<IniDocument> document = IniDocument::Load(path_);
   const Sections before = SectionsToBe(document);
   Unclaimed unclaimed(before.All());
-  std::map<uint32_t, std::optional<IniSection>> formerSections;
-  for (const Held& held : held_) formerSections[held.serial] = unclaimed.ClaimByContent(held.inFile);
-
   Sections sections;
   Helds nowHeld;
+  for (const Camera& camera : standing) {
+    const std::string content = ContentOf(SerializeCamera(camera));
+    const Held* held = Find(held_, camera);
+    if (!(held && unclaimed.HoldInPlace(held->inFile, camera)) && !unclaimed.HoldInPlace(content, camera)) {
+      sections.others.push_back({camera.serial, SerializeCamera(camera)});
+    }
+    nowHeld.push_back({camera.serial, content, content});
+  }
+  std::map<uint32_t, std::optional<IniSection>> formerSections;
+  for (const Held& held : held_) {
+    if (!HasCamera(standing, held.serial))
+      formerSections[held.serial] = unclaimed.ClaimByContent(held.inFile);
+  }
+
   for (const Camera& camera : cameras) {
     const std::string content = ContentOf(SerializeCamera(camera));
     std::optional<IniSection>& former = formerSections[camera.serial];
@@ -191,7 +231,8 @@ void CameraFile::Rewrite(const Cameras& cameras) {
       nowHeld.push_back({camera.serial, content, content});
     }
   }
-  sections.others = unclaimed.Rest();
+  std::vector<Claimed> rest = unclaimed.Rest();
+  sections.others.insert(sections.others.begin(), rest.begin(), rest.end());
   held_ = std::move(nowHeld);
   pending_ = std::move(sections);
   if (document) written_ = CameraSectionsOf(*document);
@@ -226,7 +267,7 @@ bool CameraFile::Flush(const Cameras& cameras) {
   }
   const bool holdsMore = nowOnDisk.size() > held_.size();
   for (Claimed& rest : own) sections.push_back(std::move(rest.section));
-  std::ranges::copy(toBe.others, std::back_inserter(sections));
+  for (const Claimed& other : toBe.others) sections.push_back(other.section);
   Number(sections);
 
   std::erase_if(document->sections, IsCameraSection);
@@ -251,7 +292,9 @@ void CameraFile::Renumber(uint32_t from, uint32_t to) {
   for (Held& held : held_) held.serial = held.serial == from ? to : held.serial;
   for (Held& held : onDisk_) held.serial = held.serial == from ? to : held.serial;
   if (!pending_) return;
-  for (Claimed& claimed : pending_->cameras) claimed.serial = claimed.serial == from ? to : claimed.serial;
+  for (std::vector<Claimed>* sections : {&pending_->cameras, &pending_->others}) {
+    for (Claimed& claimed : *sections) claimed.serial = claimed.serial == from ? to : claimed.serial;
+  }
 }
 
 void CameraFile::LetGo(const Cameras& cameras) {

@@ -37,9 +37,10 @@ class CameraFile {
   // serial. A file that is missing, or that cannot be read and has nothing that waits for its disk, has none.
   Cameras LoadCamerasFromFile();
 
-  // Makes these the cameras that it will hold. A file that cannot be read is taken to be as it was last read
-  // or written.
-  void Rewrite(const Cameras& cameras);
+  // Makes these the cameras that it will hold: `cameras` in their order ahead of the other sections, and each
+  // of `standing` in its section where that stands. A file that cannot be read is taken to be as it was last
+  // read or written.
+  void Rewrite(const Cameras& cameras, const Cameras& standing = {});
 
   // Writes what the file will hold to its disk, and beside it the cameras given that it does not hold, which
   // are to stay in it meanwhile, as they are now. Its sections follow the order of the cameras given. The
@@ -53,6 +54,12 @@ class CameraFile {
   void LetGo(const Cameras& cameras);
   void LetGoOfAllBut(const Cameras& cameras);
 
+  // A camera section, with the serial of the camera that holds it, or 0.
+  struct Claimed {
+    uint32_t serial;
+    IniSection section;
+  };
+
  private:
   struct Held {
     uint32_t serial;
@@ -61,15 +68,10 @@ class CameraFile {
   };
   using Helds = std::vector<Held>;
 
-  // The camera sections that the file will hold, while its disk holds others: first those of its cameras,
-  // each with the serial of its camera, in the order of the last rewrite.
-  struct Claimed {
-    uint32_t serial;
-    IniSection section;
-  };
+  // The camera sections that the file will hold, while its disk holds others: first those of the cameras that
+  // the last rewrite put in order, and then the others in the file's order.
   struct Sections {
-    std::vector<Claimed> cameras;
-    std::vector<IniSection> others;
+    std::vector<Claimed> cameras, others;
 
     std::vector<IniSection> All() const;
   };

@@ -128,13 +128,16 @@ void NoteArrivals() {
   }
 }
 
+// A file in use puts the listed cameras in their order. What was set aside with it stays where it stands, as
+// in a file that has long had it.
 void Rewrite(Record& record) {
-  Cameras cameras = Copies(CamerasOf(record));
-  for (Camera& camera : cameras) {
+  Cameras ordered, standing;
+  for (const Entry& entry : CamerasOf(record)) {
+    Camera& camera = (record.inUse && !entry.listed ? standing : ordered).emplace_back(entry.camera);
     camera.global = record.file.IsGlobal();
     camera.active = camera.lastUsed = false;
   }
-  record.file.Rewrite(cameras);
+  record.file.Rewrite(ordered, standing);
 }
 
 void RewriteIfChanged(Record& record) {
