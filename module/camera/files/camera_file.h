@@ -34,7 +34,8 @@ class CameraFile {
   std::string FirstNameToBe(const IniDocument& disk) const;
 
   // What the file will hold. Global cameras come scaled to the aircraft. A camera that it held keeps its
-  // serial. A file that is missing, or that cannot be read and has nothing that waits for its disk, has none.
+  // serial. A file that is missing, or that cannot be read and never could, has none; one that cannot be read
+  // now is taken to be as it was last read or written.
   Cameras LoadCamerasFromFile();
 
   // Makes these the cameras that it will hold: `cameras` in their order ahead of the other sections, and each
@@ -43,8 +44,9 @@ class CameraFile {
   void Rewrite(const Cameras& cameras, const Cameras& standing = {});
 
   // Writes what the file will hold to its disk, and beside it the cameras given that it does not hold, which
-  // are to stay in it meanwhile, as they are now. Its sections follow the order of the cameras given. The
-  // previous content goes to a file that ends in ".bak". False means that its disk lacks it.
+  // are to stay in it meanwhile, as they are now. The sections that the last rewrite put in order, and those
+  // of the cameras that stay, follow the order of the cameras given. The previous content goes to a file that
+  // ends in ".bak". False means that its disk lacks it.
   bool Flush(const Cameras& cameras);
 
   // The camera of that serial has taken another.

@@ -31,6 +31,8 @@ namespace {
 //   another's disk holds one of its cameras. Every save writes the disks of those that lag, those that
 //   receive a camera first. A disk keeps a camera that belongs elsewhere, and that last arrived in it, until
 //   the disk of the file that it belongs to holds it as it is.
+// - A file is read anew, from what it will hold, whenever it is loaded or shown; what was set aside with it
+//   stays only while another disk keeps it for the file (StaysElsewhere).
 struct Entry {
   Camera camera;
   std::string file;     // the path of the record that it belongs to
