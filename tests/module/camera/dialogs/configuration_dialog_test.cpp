@@ -579,6 +579,12 @@ struct WithEditor : Editing {
     Settle();
   }
 
+  void ClickCaption(std::wstring_view caption) {
+    const auto drawn = std::ranges::find(texts->shown, caption, &standin::DrawnText::text);
+    REQUIRE(drawn != texts->shown.end());
+    ClickInEditor(drawn->at);
+  }
+
   // The link that the gauge's status line names, as it last drew it.
   std::string LinkInEditor() const {
     constexpr std::wstring_view kLinked = L"Linked to: ";
@@ -665,12 +671,13 @@ TEST_CASE_FIXTURE(WithEditor, "a set is one set under every spelling of its fold
 
 namespace {
 
-// How Jet's file is kept from being written while the pilot works, until just before the exit.
+// How an aircraft's file, Jet's unless said otherwise, is kept from being written while the pilot works,
+// until just before the exit.
 enum class Block { kNone, kHeldOpen, kReadOnly };
 
-std::string NameOf(Block block) {
-  constexpr const char* kNames[] = {"every file writable", "Jet's file held open", "Jet's file read-only"};
-  return kNames[static_cast<int>(block)];
+std::string NameOf(Block block, const std::string& aircraft = "Jet") {
+  if (block == Block::kNone) return "every file writable";
+  return aircraft + (block == Block::kHeldOpen ? "'s file held open" : "'s file read-only");
 }
 
 // One thing that the pilot does in Jet: Clone all of Trainer's cameras in the camera dialog; in the editor
@@ -827,12 +834,6 @@ struct Cloning : WithEditor {
     }
   }
 
-  void ClickCaption(std::wstring_view caption) {
-    const auto drawn = std::ranges::find(texts->shown, caption, &standin::DrawnText::text);
-    REQUIRE(drawn != texts->shown.end());
-    ClickInEditor(drawn->at);
-  }
-
   Texts Listed() {
     Texts names;
     for (const camera::Camera& camera : *Cameras().GetCameras()) names.push_back(camera.name);
@@ -851,4 +852,130 @@ TEST_CASE_FIXTURE(Cloning,
 TEST_CASE_FIXTURE(Cloning, "Clone config into a file that was held or read-only ends as in a writable one" *
                                NeedsDesktop()) {
   CheckAgainstWritableTwins(true);
+}
+
+namespace {
+
+// A set that comes or goes while its file waits: the aircraft of the flight and the one whose file is
+// blocked, what the pilot does in a dialog closed with OK, the aircraft loaded after it (none: the same
+// flight), and the sets that the link combo then offers with every file writable. Prop has a file without
+// cameras, or none.
+const struct OfferingCase {
+  std::string what;
+  bool propHasFile;
+  std::string flown, blocked;
+  std::vector<Step> steps;
+  std::string then;
+  Texts offered;
+} kOfferingCases[] = {
+    {"Jet's cameras deleted",
+     false,
+     "Jet",
+     "Jet",
+     {{kList, "Jump seat"}, {kDelete}, {kList, "Galley"}, {kDelete}},
+     "Prop",
+     {"<Self>", "Trainer"}},
+    {"Jet's cameras made global",
+     false,
+     "Jet",
+     "Jet",
+     {{kList, "Jump seat"}, {kGlobal}, {kList, "Galley"}, {kGlobal}},
+     "Prop",
+     {"<Self>", "Trainer"}},
+    {"Jet's cameras deleted through the link",
+     false,
+     "Trainer",
+     "Jet",
+     {{kLink, "Jet"}, {kList, "Jump seat"}, {kDelete}, {kList, "Galley"}, {kDelete}},
+     "Prop",
+     {"<Self>"}},
+    {"Trainer's cameras cloned into Prop",
+     true,
+     "Prop",
+     "Prop",
+     {{kLink, "Trainer"}, {kCloneAll}},
+     "Jet",
+     {"<Self>", "Jet", "Prop", "Trainer"}},
+};
+
+// The sets that the link combo and the editor gauge's "Link to..." list offered; and Jet's, Prop's, Trainer's
+// and the global file after the exit, each as the names of its cameras and then its link.
+struct Offer {
+  Texts combo, gauge;
+  std::vector<Texts> files;
+};
+
+struct Offering : WithEditor {
+  Offer Fly(const OfferingCase& row, Block block) {
+    standin::PutFile(GlobalFile(), kGlobalCameras);
+    PutCameras("Trainer", {"Captain", "Overhead"});
+    PutCameras("Jet", {"Jump seat", "Galley"});
+    std::filesystem::remove(FileOf("Prop"));
+    if (row.propHasFile) PutCameras("Prop", {});
+    LoadAircraft(row.flown);
+    Launch();
+    const std::string blocked = FileOf(row.blocked);
+    platform::UniqueHandle otherProgram;
+    if (block == Block::kHeldOpen) {
+      otherProgram = Lock(blocked, FILE_SHARE_READ);
+      REQUIRE(otherProgram);
+    }
+    if (block == Block::kReadOnly) REQUIRE(SetFileAttributesA(blocked.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    Configure([&](const Dialog& dialog) {
+      Take(dialog, row.steps);
+      dialog.Click(IDOK);
+    });
+    if (!row.then.empty()) LoadAircraft(row.then);
+    Offer offer;
+    Configure([&](const Dialog& dialog) {
+      offer.combo = dialog.Items(kLink);
+      dialog.Click(IDCANCEL);
+    });
+    OpenEditor();
+    ClickCaption(L"Link to...");
+    offer.gauge = OfferedInEditor();
+    texts.reset();
+
+    otherProgram.reset();
+    SetFileAttributesA(blocked.c_str(), FILE_ATTRIBUTE_NORMAL);
+    Exit();
+    for (const std::string& file : {FileOf("Jet"), FileOf("Prop"), FileOf("Trainer"), GlobalFile()}) {
+      offer.files.push_back(NamesIn(file));
+      offer.files.back().push_back("Alias=" + platform::Profile(file).ReadText("Common", "Alias", 99));
+    }
+    return offer;
+  }
+
+  // The folders in the rows below the gauge's "no link" row, as it last drew them.
+  Texts OfferedInEditor() const {
+    const auto noLink = std::ranges::find(texts->shown, L"<< No alias >>", &standin::DrawnText::text);
+    REQUIRE(noLink != texts->shown.end());
+    Texts offered;
+    for (auto drawn = noLink + 1; drawn != texts->shown.end(); ++drawn) {
+      const std::string name = platform::Narrow(drawn->text);
+      if (std::filesystem::is_directory(folders.airplanes + name)) offered.push_back(name);
+    }
+    return offered;
+  }
+};
+
+}
+
+TEST_CASE_FIXTURE(Offering,
+                  "a set that comes or goes while its file waits is offered as with every file writable" *
+                      NeedsDesktop()) {
+  for (const OfferingCase& row : kOfferingCases) {
+    CAPTURE(row.what);
+    const Offer writable = Fly(row, Block::kNone);
+    CHECK(writable.combo == row.offered);
+    CHECK(writable.gauge == Texts(row.offered.begin() + 1, row.offered.end()));
+    for (const Block block : {Block::kHeldOpen, Block::kReadOnly}) {
+      CAPTURE(NameOf(block, row.blocked));
+      const Offer blocked = Fly(row, block);
+      CHECK(blocked.combo == writable.combo);
+      CHECK(blocked.gauge == writable.gauge);
+      CHECK(blocked.files == writable.files);
+    }
+  }
 }
