@@ -162,10 +162,13 @@ void RewriteThoseThatHoldOthers() {
 
 void Flush(Record& record) {
   if (!record.file.Lags()) return;
-  // A file in use has the order of the list; one out of use first has its own, as they were set aside.
-  Cameras cameras = record.inUse ? Cameras() : Copies(SetAside(record));
+  // A file in use has the order of the list; one out of use first has its own, as they were set aside. A
+  // camera that the file does not hold yet has changes that are not saved.
+  const auto holds = [&](const Entry& entry) { return record.file.Holds(entry.camera); };
+  Cameras cameras = record.inUse ? Cameras() : Copies(SetAside(record) | std::views::filter(holds));
   for (const Entry& entry : entries) {
-    if ((record.inUse && BelongsTo(entry, record)) || Keeps(record, entry)) cameras.push_back(entry.camera);
+    const bool own = record.inUse && BelongsTo(entry, record) && holds(entry);
+    if (own || Keeps(record, entry)) cameras.push_back(entry.camera);
   }
   if (record.file.Flush(cameras)) NoteArrivals();
 }

@@ -896,6 +896,14 @@ const struct OfferingCase {
      {{kLink, "Trainer"}, {kCloneAll}},
      "Jet",
      {"<Self>", "Jet", "Prop", "Trainer"}},
+    // Jet then has no airframe camera, and the list a default one, which is not to be saved.
+    {"a global camera made Prop's own",
+     true,
+     "Prop",
+     "Prop",
+     {{kList, "Wing"}, {kGlobal}},
+     "Jet",
+     {"<Self>", "Jet", "Prop", "Trainer"}},
 };
 
 // The sets that the link combo and the editor gauge's "Link to..." list offered; and Jet's, Prop's, Trainer's
