@@ -200,14 +200,6 @@ void CameraFile::Rewrite(const Cameras& cameras, const Cameras& standing) {
   Unclaimed unclaimed(before.All());
   Sections sections;
   Helds nowHeld;
-  for (const Camera& camera : standing) {
-    const std::string content = ContentOf(SerializeCamera(camera));
-    const Held* held = Find(held_, camera);
-    if (!(held && unclaimed.HoldInPlace(held->inFile, camera)) && !unclaimed.HoldInPlace(content, camera)) {
-      sections.others.push_back({camera.serial, SerializeCamera(camera)});
-    }
-    nowHeld.push_back({camera.serial, content, content});
-  }
   std::map<uint32_t, std::optional<IniSection>> formerSections;
   for (const Held& held : held_) {
     if (!HasCamera(standing, held.serial))
@@ -230,6 +222,18 @@ void CameraFile::Rewrite(const Cameras& cameras, const Cameras& standing) {
       sections.cameras.push_back({camera.serial, SerializeCamera(camera, former.value_or(IniSection()))});
       nowHeld.push_back({camera.serial, content, content});
     }
+  }
+  // One that says what a camera put in order says holds the same section.
+  for (const Camera& camera : standing) {
+    const std::string content = ContentOf(SerializeCamera(camera));
+    const Held* held = Find(held_, camera);
+    const bool same = std::ranges::any_of(
+        sections.cameras, [&](const Claimed& claimed) { return ContentOf(claimed.section) == content; });
+    if (!same && !(held && unclaimed.HoldInPlace(held->inFile, camera)) &&
+        !unclaimed.HoldInPlace(content, camera)) {
+      sections.others.push_back({camera.serial, SerializeCamera(camera)});
+    }
+    nowHeld.push_back({camera.serial, content, content});
   }
   std::vector<Claimed> rest = unclaimed.Rest();
   sections.others.insert(sections.others.begin(), rest.begin(), rest.end());
