@@ -223,7 +223,9 @@ void CameraFile::Rewrite(const Cameras& cameras, const Cameras& standing) {
       nowHeld.push_back({camera.serial, content, content});
     }
   }
-  // One that says what a camera put in order says holds the same section.
+  // One that says what a camera put in order says holds the same section. One without a section that stands
+  // follows the rest.
+  std::vector<Claimed> unplaced;
   for (const Camera& camera : standing) {
     const std::string content = ContentOf(SerializeCamera(camera));
     const Held* held = Find(held_, camera);
@@ -231,12 +233,12 @@ void CameraFile::Rewrite(const Cameras& cameras, const Cameras& standing) {
         sections.cameras, [&](const Claimed& claimed) { return ContentOf(claimed.section) == content; });
     if (!same && !(held && unclaimed.HoldInPlace(held->inFile, camera)) &&
         !unclaimed.HoldInPlace(content, camera)) {
-      sections.others.push_back({camera.serial, SerializeCamera(camera)});
+      unplaced.push_back({camera.serial, SerializeCamera(camera)});
     }
     nowHeld.push_back({camera.serial, content, content});
   }
-  std::vector<Claimed> rest = unclaimed.Rest();
-  sections.others.insert(sections.others.begin(), rest.begin(), rest.end());
+  sections.others = unclaimed.Rest();
+  std::ranges::move(unplaced, std::back_inserter(sections.others));
   held_ = std::move(nowHeld);
   pending_ = std::move(sections);
   if (document) written_ = CameraSectionsOf(*document);
