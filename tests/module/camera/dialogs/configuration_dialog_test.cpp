@@ -680,6 +680,17 @@ std::string NameOf(Block block, const std::string& aircraft = "Jet") {
   return aircraft + (block == Block::kHeldOpen ? "'s file held open" : "'s file read-only");
 }
 
+// Puts the block on that file. The handle is the other program's, which lets others only read it.
+platform::UniqueHandle Begin(Block block, const std::string& path) {
+  platform::UniqueHandle otherProgram;
+  if (block == Block::kHeldOpen) {
+    otherProgram = Lock(path, FILE_SHARE_READ);
+    REQUIRE(otherProgram);
+  }
+  if (block == Block::kReadOnly) REQUIRE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  return otherProgram;
+}
+
 // One thing that the pilot does in Jet: Clone all of Trainer's cameras in the camera dialog; in the editor
 // gauge, a link to Trainer and Clone config, or one more click on Clone config; Clone of one camera in the
 // camera dialog; or a load of Prop and then of Jet again. Each camera dialog is closed with OK.
@@ -771,12 +782,7 @@ struct Cloning : WithEditor {
   Outcome Fly(const std::vector<Gesture>& gestures, Block block) {
     LaunchInJet(*this);
     const std::string jet = FileOf("Jet");
-    platform::UniqueHandle otherProgram;
-    if (block == Block::kHeldOpen) {
-      otherProgram = Lock(jet, FILE_SHARE_READ);
-      REQUIRE(otherProgram);
-    }
-    if (block == Block::kReadOnly) REQUIRE(SetFileAttributesA(jet.c_str(), FILE_ATTRIBUTE_READONLY));
+    platform::UniqueHandle otherProgram = Begin(block, jet);
 
     Outcome outcome;
     for (const Gesture& gesture : gestures) {
@@ -923,12 +929,7 @@ struct Offering : WithEditor {
     LoadAircraft(row.flown);
     Launch();
     const std::string blocked = FileOf(row.blocked);
-    platform::UniqueHandle otherProgram;
-    if (block == Block::kHeldOpen) {
-      otherProgram = Lock(blocked, FILE_SHARE_READ);
-      REQUIRE(otherProgram);
-    }
-    if (block == Block::kReadOnly) REQUIRE(SetFileAttributesA(blocked.c_str(), FILE_ATTRIBUTE_READONLY));
+    platform::UniqueHandle otherProgram = Begin(block, blocked);
 
     Configure([&](const Dialog& dialog) {
       Take(dialog, row.steps);
