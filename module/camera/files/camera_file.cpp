@@ -5,6 +5,7 @@
 #include <map>
 
 #include "module/camera/files/camera_section.h"
+#include "module/camera/files/hand_edits.h"
 #include "module/camera/model/camera_list.h"
 #include "platform/text.h"
 
@@ -20,38 +21,49 @@ std::vector<IniSection> CameraSectionsOf(const IniDocument& document) {
 // The serial of no camera.
 constexpr uint32_t kNobody = 0;
 
-std::vector<CameraFile::Claimed> Unheld(const std::vector<IniSection>& sections) {
-  std::vector<CameraFile::Claimed> unheld;
-  for (const IniSection& section : sections) unheld.push_back({kNobody, section});
-  return unheld;
+// The camera sections of a disk as they stand there, held by nobody.
+CameraFile::Sections AsOnDisk(const std::vector<IniSection>& disk) {
+  CameraFile::Sections sections;
+  for (size_t place = 0; place < disk.size(); ++place) sections.push_back({kNobody, disk[place], place});
+  return sections;
 }
 
-// Camera sections, while they wait for the cameras in memory to claim them. A camera may also hold one where
-// it stands.
+std::vector<IniSection> SectionsOf(const CameraFile::Sections& claimed) {
+  std::vector<IniSection> sections;
+  for (const CameraFile::Claimed& each : claimed) sections.push_back(each.section);
+  return sections;
+}
+
+// Camera sections that no camera in memory has claimed yet. A camera may also hold one where it stands.
 class Unclaimed {
  public:
-  explicit Unclaimed(const std::vector<IniSection>& sections) {
-    for (const IniSection& section : sections) {
-      entries_.push_back({{kNobody, section}, ContentOf(section), section.Text(kNameKey)});
+  explicit Unclaimed(const CameraFile::Sections& sections) {
+    for (const CameraFile::Claimed& claimed : sections) {
+      entries_.push_back({{kNobody, claimed.section, claimed.written},
+                          ContentOf(claimed.section),
+                          claimed.section.Text(kNameKey)});
     }
   }
 
-  std::optional<IniSection> ClaimByContent(const std::string& content) {
+  std::optional<CameraFile::Claimed> ClaimByContent(const std::string& content) {
     return Claim(&Entry::content, content);
   }
-  std::optional<IniSection> ClaimByName(const std::string& name) { return Claim(&Entry::name, name); }
+  std::optional<CameraFile::Claimed> ClaimByName(const std::string& name) {
+    return Claim(&Entry::name, name);
+  }
 
   // Rewrites the first section that says that from the camera, in its place. False when there is none.
   bool HoldInPlace(const std::string& content, const Camera& camera) {
     const auto entry = Find(&Entry::content, content);
     if (entry == entries_.end()) return false;
-    entry->claimed = {camera.serial, SerializeCamera(camera, entry->claimed.section)};
+    entry->claimed.serial = camera.serial;
+    entry->claimed.section = SerializeCamera(camera, entry->claimed.section);
     return true;
   }
 
   // In the order in which they were given.
-  std::vector<CameraFile::Claimed> Rest() const {
-    std::vector<CameraFile::Claimed> sections;
+  CameraFile::Sections Rest() const {
+    CameraFile::Sections sections;
     for (const Entry& entry : entries_) sections.push_back(entry.claimed);
     return sections;
   }
@@ -69,25 +81,21 @@ class Unclaimed {
     });
   }
 
-  std::optional<IniSection> Claim(std::string Entry::*field, const std::string& value) {
+  std::optional<CameraFile::Claimed> Claim(std::string Entry::*field, const std::string& value) {
     const auto entry = Find(field, value);
     if (entry == entries_.end()) return std::nullopt;
-    IniSection section = std::move(entry->claimed.section);
+    CameraFile::Claimed claimed = std::move(entry->claimed);
     entries_.erase(entry);
-    return section;
+    return claimed;
   }
 
   std::list<Entry> entries_;
 };
 
-const IniSection& SectionOf(const IniSection& section) { return section; }
-const IniSection& SectionOf(const CameraFile::Claimed& claimed) { return claimed.section; }
-
 // Takes out the first section that says that.
-template <class Section>
-bool TakeOut(std::vector<Section>& sections, const std::string& content) {
+bool TakeOut(std::vector<IniSection>& sections, const std::string& content) {
   const auto found = std::ranges::find_if(
-      sections, [&](const Section& section) { return ContentOf(SectionOf(section)) == content; });
+      sections, [&](const IniSection& section) { return ContentOf(section) == content; });
   if (found == sections.end()) return false;
   sections.erase(found);
   return true;
@@ -106,37 +114,14 @@ void Number(std::vector<IniSection>& cameraSections) {
 
 }
 
-std::vector<IniSection> CameraFile::Sections::All() const {
-  std::vector<IniSection> sections;
-  for (const Claimed& claimed : cameras) sections.push_back(claimed.section);
-  for (const Claimed& claimed : others) sections.push_back(claimed.section);
-  return sections;
-}
-
-// A section changed by hand is one taken out and another put in. What was taken out of the disk goes from
-// what the file will hold, and what was put in joins it, as a rewrite would have found them.
 CameraFile::Sections CameraFile::SectionsToBe(const std::optional<IniDocument>& disk) const {
   const std::vector<IniSection> now = disk ? CameraSectionsOf(*disk) : written_;
-  if (!pending_) return {{}, Unheld(now)};
-  Sections sections = *pending_;
-  std::vector<IniSection> added = now;
-  for (const IniSection& before : written_) {
-    const std::string content = ContentOf(before);
-    if (TakeOut(added, content) || TakeOut(sections.others, content)) continue;
-    // A camera's section on its disk may say what it says in other words.
-    const auto held = std::ranges::find(onDisk_, content, &Held::inFile);
-    if (held == onDisk_.end()) continue;
-    for (std::vector<Claimed>* claimed : {&sections.cameras, &sections.others}) {
-      std::erase_if(*claimed, [&](const Claimed& each) { return each.serial == held->serial; });
-    }
-  }
-  std::ranges::move(Unheld(added), std::back_inserter(sections.others));
-  return sections;
+  return pending_ ? TakeInHandEdits(*pending_, written_, now) : AsOnDisk(now);
 }
 
 std::string CameraFile::FirstNameToBe(const IniDocument& disk) const {
-  const std::vector<IniSection> sections = SectionsToBe(disk).All();
-  return sections.empty() ? std::string() : sections.front().Text(kNameKey);
+  const Sections sections = SectionsToBe(disk);
+  return sections.empty() ? std::string() : sections.front().section.Text(kNameKey);
 }
 
 // A camera that the file held keeps its serial. A camera is on the disk where the disk says what the file
@@ -147,20 +132,20 @@ Cameras CameraFile::LoadCamerasFromFile() {
   if (document) written_ = CameraSectionsOf(*document);
   if (pending_) pending_ = toBe;
 
-  Helds formerlyHeld = std::move(held_);
-  Helds formerlyOnDisk = std::move(onDisk_);
+  std::vector<Stored> formerlyHeld = std::move(held_);
+  std::vector<Stored> formerlyOnDisk = std::move(onDisk_);
   held_.clear();
   onDisk_.clear();
   std::vector<IniSection> notYetFound = written_;
   std::vector<bool> onDiskAsRead;  // its disk holds the section as the file will
   Cameras cameras;
-  for (const IniSection& section : toBe.All()) {
+  for (const IniSection& section : SectionsOf(toBe)) {
     std::optional<Camera> camera = ParseCameraSection(section);
     if (!camera) continue;
     camera->global = global_;
     const std::string content = ContentOf(section);
-    const auto same = std::ranges::find(formerlyHeld, content, &Held::inFile);
-    const Held* disk = nullptr;
+    const auto same = std::ranges::find(formerlyHeld, content, &Stored::inFile);
+    const Stored* disk = nullptr;
     if (same != formerlyHeld.end()) {
       camera->serial = same->serial;
       formerlyHeld.erase(same);
@@ -180,12 +165,12 @@ Cameras CameraFile::LoadCamerasFromFile() {
   }
   // Those that its disk keeps for other files stay known.
   std::ranges::copy_if(formerlyOnDisk, std::back_inserter(onDisk_),
-                       [&](const Held& held) { return !HasCamera(cameras, held.serial); });
+                       [&](const Stored& stored) { return !HasCamera(cameras, stored.serial); });
   return cameras;
 }
 
-// The rewrite takes the camera sections that the file will hold. Each goes to at most one camera, by what it
-// says and never by its number or place:
+// The rewrite takes the camera sections that the file will hold, by what they say and never by their number
+// or place:
 // - Claimed: every held camera, listed or not, claims a section that says what it holds. A listed camera left
 //   without one claims a section that says what the camera says now.
 // - Kept: a claimed section is written anew from its listed camera, with its other lines; a listed camera
@@ -194,51 +179,55 @@ Cameras CameraFile::LoadCamerasFromFile() {
 //   as it stands, and the camera goes on holding what it held.
 // - Dropped: a section claimed by a held camera that is not listed. This is how a camera leaves a file.
 // - Moved: the sections that nobody claimed follow those of the listed cameras, in the file's order.
+// A section goes to at most one listed camera; a standing camera that says what one of them says shares its
+// section.
 void CameraFile::Rewrite(const Cameras& cameras, const Cameras& standing) {
   const std::optional<IniDocument> document = IniDocument::Load(path_);
-  const Sections before = SectionsToBe(document);
-  Unclaimed unclaimed(before.All());
+  Unclaimed unclaimed(SectionsToBe(document));
   Sections sections;
-  Helds nowHeld;
-  std::map<uint32_t, std::optional<IniSection>> formerSections;
-  for (const Held& held : held_) {
+  std::vector<Stored> nowHeld;
+  std::map<uint32_t, std::optional<Claimed>> formerSections;
+  for (const Stored& held : held_) {
     if (!HasCamera(standing, held.serial))
       formerSections[held.serial] = unclaimed.ClaimByContent(held.inFile);
   }
 
   for (const Camera& camera : cameras) {
     const std::string content = ContentOf(SerializeCamera(camera));
-    std::optional<IniSection>& former = formerSections[camera.serial];
+    std::optional<Claimed>& former = formerSections[camera.serial];
     // A camera that comes from another set may be in this one already.
     if (!former) former = unclaimed.ClaimByContent(content);
 
     // A section that was edited by hand stands, unless its camera was edited too: then there will be both.
-    const Held* held = Find(held_, camera);
+    const Stored* held = Find(held_, camera);
     const bool yields = !former && held && held->inMemory == content;
-    if (std::optional<IniSection> edited = yields ? unclaimed.ClaimByName(camera.name) : std::nullopt) {
-      sections.cameras.push_back({camera.serial, std::move(*edited)});
+    if (std::optional<Claimed> edited = yields ? unclaimed.ClaimByName(camera.name) : std::nullopt) {
+      sections.push_back({camera.serial, std::move(edited->section), edited->written});
       nowHeld.push_back(*held);
     } else {
-      sections.cameras.push_back({camera.serial, SerializeCamera(camera, former.value_or(IniSection()))});
+      const IniSection section = SerializeCamera(camera, former ? former->section : IniSection());
+      sections.push_back({camera.serial, section, former ? former->written : std::nullopt});
       nowHeld.push_back({camera.serial, content, content});
     }
   }
   // One that says what a camera put in order says holds the same section. One without a section that stands
   // follows the rest.
-  std::vector<Claimed> unplaced;
+  const size_t ordered = sections.size();
+  Sections unplaced;
   for (const Camera& camera : standing) {
     const std::string content = ContentOf(SerializeCamera(camera));
-    const Held* held = Find(held_, camera);
-    const bool same = std::ranges::any_of(
-        sections.cameras, [&](const Claimed& claimed) { return ContentOf(claimed.section) == content; });
+    const Stored* held = Find(held_, camera);
+    const bool same =
+        std::ranges::any_of(sections.begin(), sections.begin() + ordered,
+                            [&](const Claimed& claimed) { return ContentOf(claimed.section) == content; });
     if (!same && !(held && unclaimed.HoldInPlace(held->inFile, camera)) &&
         !unclaimed.HoldInPlace(content, camera)) {
-      unplaced.push_back({camera.serial, SerializeCamera(camera)});
+      unplaced.push_back({camera.serial, SerializeCamera(camera), std::nullopt});
     }
     nowHeld.push_back({camera.serial, content, content});
   }
-  sections.others = unclaimed.Rest();
-  std::ranges::move(unplaced, std::back_inserter(sections.others));
+  std::ranges::move(unclaimed.Rest(), std::back_inserter(sections));
+  std::ranges::move(unplaced, std::back_inserter(sections));
   held_ = std::move(nowHeld);
   pending_ = std::move(sections);
   if (document) written_ = CameraSectionsOf(*document);
@@ -253,27 +242,34 @@ bool CameraFile::Flush(const Cameras& cameras) {
   Sections toBe = SectionsToBe(document);
   const std::vector<IniSection> disk = CameraSectionsOf(*document);
 
-  Unclaimed onDisk(disk);
-  std::vector<Claimed> own = toBe.cameras;
-  std::vector<IniSection> sections;
-  Helds nowOnDisk = held_;
+  // Those that stay, by the camera that they follow.
+  Unclaimed onDisk(AsOnDisk(disk));
+  std::map<uint32_t, std::vector<IniSection>> staying;
+  std::vector<Stored> nowOnDisk = held_;
+  uint32_t previous = kNobody;
   for (const Camera& camera : cameras) {
     if (Holds(camera)) {
-      const auto section = std::ranges::find(own, camera.serial, &Claimed::serial);
-      if (section == own.end()) continue;
-      sections.push_back(std::move(section->section));
-      own.erase(section);
+      if (std::ranges::find(toBe, camera.serial, &Claimed::serial) != toBe.end()) previous = camera.serial;
       continue;
     }
-    const Held* kept = Find(onDisk_, camera);
-    const std::optional<IniSection> former = kept ? onDisk.ClaimByContent(kept->inFile) : std::nullopt;
-    const IniSection& section = sections.emplace_back(SerializeCamera(camera, former.value_or(IniSection())));
+    const Stored* kept = Find(onDisk_, camera);
+    const std::optional<Claimed> former = kept ? onDisk.ClaimByContent(kept->inFile) : std::nullopt;
+    IniSection section = SerializeCamera(camera, former ? former->section : IniSection());
     const std::string content = ContentOf(section);
     nowOnDisk.push_back({camera.serial, content, content});
+    staying[previous].push_back(std::move(section));
   }
   const bool holdsMore = nowOnDisk.size() > held_.size();
-  for (Claimed& rest : own) sections.push_back(std::move(rest.section));
-  for (const Claimed& other : toBe.others) sections.push_back(other.section);
+
+  std::vector<IniSection> sections = std::move(staying[kNobody]);
+  std::vector<size_t> places;
+  for (const Claimed& claimed : toBe) {
+    places.push_back(sections.size());
+    sections.push_back(claimed.section);
+    if (claimed.serial == kNobody) continue;
+    std::ranges::move(staying[claimed.serial], std::back_inserter(sections));
+    staying.erase(claimed.serial);
+  }
   Number(sections);
 
   std::erase_if(document->sections, IsCameraSection);
@@ -284,6 +280,7 @@ bool CameraFile::Flush(const Cameras& cameras) {
     pending_ = std::move(toBe);
     return false;
   }
+  for (size_t i = 0; i < toBe.size(); ++i) toBe[i].written = places[i];
   onDisk_ = std::move(nowOnDisk);
   written_ = std::move(sections);
   if (holdsMore) {
@@ -295,30 +292,29 @@ bool CameraFile::Flush(const Cameras& cameras) {
 }
 
 void CameraFile::Renumber(uint32_t from, uint32_t to) {
-  for (Held& held : held_) held.serial = held.serial == from ? to : held.serial;
-  for (Held& held : onDisk_) held.serial = held.serial == from ? to : held.serial;
-  if (!pending_) return;
-  for (std::vector<Claimed>* sections : {&pending_->cameras, &pending_->others}) {
-    for (Claimed& claimed : *sections) claimed.serial = claimed.serial == from ? to : claimed.serial;
+  for (std::vector<Stored>* stored : {&held_, &onDisk_}) {
+    for (Stored& each : *stored) each.serial = each.serial == from ? to : each.serial;
   }
+  if (!pending_) return;
+  for (Claimed& claimed : *pending_) claimed.serial = claimed.serial == from ? to : claimed.serial;
 }
 
 void CameraFile::LetGo(const Cameras& cameras) {
-  std::erase_if(held_, [&](const Held& held) { return HasCamera(cameras, held.serial); });
+  std::erase_if(held_, [&](const Stored& held) { return HasCamera(cameras, held.serial); });
 }
 
 void CameraFile::LetGoOfAllBut(const Cameras& cameras) {
-  std::erase_if(held_, [&](const Held& held) { return !HasCamera(cameras, held.serial); });
+  std::erase_if(held_, [&](const Stored& stored) { return !HasCamera(cameras, stored.serial); });
 }
 
 bool CameraFile::HasOnDiskAsItIs(const Camera& camera) const {
-  const Held* held = Find(onDisk_, camera);
-  return held && held->inMemory == ContentOf(SerializeCamera(camera));
+  const Stored* stored = Find(onDisk_, camera);
+  return stored && stored->inMemory == ContentOf(SerializeCamera(camera));
 }
 
-const CameraFile::Held* CameraFile::Find(const Helds& helds, const Camera& camera) {
-  const auto held = std::ranges::find(helds, camera.serial, &Held::serial);
-  return held == helds.end() ? nullptr : &*held;
+const CameraFile::Stored* CameraFile::Find(const std::vector<Stored>& stored, const Camera& camera) {
+  const auto found = std::ranges::find(stored, camera.serial, &Stored::serial);
+  return found == stored.end() ? nullptr : &*found;
 }
 
 }

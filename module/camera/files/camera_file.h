@@ -11,8 +11,9 @@ namespace camera {
 
 // A rewrite replaces only the sections that this object has read or written. So a camera that was deleted
 // goes, while all else stays: other sections, cameras that were left out, and what was added by hand
-// meanwhile. What the file will hold follows from the rewrites alone, as if each had reached the disk;
-// whether one did decides only when the disk has it.
+// meanwhile. What the file will hold follows from the rewrites, as if each had reached the disk, and from
+// what was changed by hand on its disk, taken in where it was changed (see TakeInHandEdits); whether a
+// rewrite reached the disk decides only when the disk has it.
 class CameraFile {
  public:
   CameraFile() = default;
@@ -21,9 +22,12 @@ class CameraFile {
   const std::string& Path() const { return path_; }
   bool IsGlobal() const { return global_; }
 
-  // Whether the file will hold the camera: it was in the file when that was last read or rewritten.
+  // Whether the file holds the camera, as it held it when it was last read or rewritten. A section that was
+  // taken out by hand since counts at the next of these.
   bool Holds(const Camera& camera) const { return Find(held_, camera) != nullptr; }
-  // Whether its disk holds the camera as it is now.
+  // Whether its disk holds the camera as it is now, as the disk was when it was last read or written. That
+  // is also so where a section of the camera's name was edited by hand and the camera yielded to it, since
+  // the camera is then as it was.
   bool HasOnDiskAsItIs(const Camera& camera) const;
   bool HasOnDisk(const Camera& camera) const { return Find(onDisk_, camera) != nullptr; }
 
@@ -34,8 +38,9 @@ class CameraFile {
   std::string FirstNameToBe(const IniDocument& disk) const;
 
   // What the file will hold. Global cameras come scaled to the aircraft. A camera that it held keeps its
-  // serial. A file that is missing, or that cannot be read and never could, has none; one that cannot be read
-  // now is taken to be as it was last read or written.
+  // serial. That is what its disk holds, unless the disk lags: then also what the rewrites put in a file
+  // that is missing, as in a folder that cannot be written. A file that cannot be read now is taken to be
+  // as it was last read or written, and one that never could has none.
   Cameras LoadCamerasFromFile();
 
   // Makes these the cameras that it will hold: `cameras` in their order ahead of the other sections, and each
@@ -43,10 +48,9 @@ class CameraFile {
   // read or written.
   void Rewrite(const Cameras& cameras, const Cameras& standing = {});
 
-  // Writes what the file will hold to its disk, and beside it the cameras given that it does not hold, which
-  // are to stay in it meanwhile, as they are now. The sections that the last rewrite put in order, and those
-  // of the cameras that stay, follow the order of the cameras given. The previous content goes to a file that
-  // ends in ".bak". False means that its disk lacks it.
+  // Writes what the file will hold to its disk, in its order, and beside it the cameras given that it does
+  // not hold, which are to stay in it meanwhile, as they are now: each after the camera given before it. The
+  // previous content goes to a file that ends in ".bak". False means that its disk lacks it.
   bool Flush(const Cameras& cameras);
 
   // The camera of that serial has taken another.
@@ -56,37 +60,34 @@ class CameraFile {
   void LetGo(const Cameras& cameras);
   void LetGoOfAllBut(const Cameras& cameras);
 
-  // A camera section, with the serial of the camera that holds it, or 0.
+  // A camera section that the file will hold: with the serial of the camera that holds it, or 0, and its
+  // place among the camera sections that its disk had when it was last read or written, if it has one
+  // there.
   struct Claimed {
     uint32_t serial;
     IniSection section;
+    std::optional<size_t> written;
   };
+  using Sections = std::vector<Claimed>;
 
  private:
-  struct Held {
+  // What the file, or its disk, has of one camera.
+  struct Stored {
     uint32_t serial;
     std::string inFile;    // the content of its section
     std::string inMemory;  // the content that the camera would have given at that time
   };
-  using Helds = std::vector<Held>;
 
-  // The camera sections that the file will hold, while its disk holds others: first those of the cameras that
-  // the last rewrite put in order, and then the others in the file's order.
-  struct Sections {
-    std::vector<Claimed> cameras, others;
+  static const Stored* Find(const std::vector<Stored>& stored, const Camera& camera);
 
-    std::vector<IniSection> All() const;
-  };
-
-  static const Held* Find(const Helds& helds, const Camera& camera);
-
-  // As they will be, with what was changed by hand on the disk since it was last read or written.
+  // The camera sections that the file will hold, in their order, with what was changed by hand on the disk
+  // since it was last read or written.
   Sections SectionsToBe(const std::optional<IniDocument>& disk) const;
 
   std::string path_;
   bool global_ = false;
-  Helds held_;                       // what it will hold
-  Helds onDisk_;                     // what its disk holds
+  std::vector<Stored> held_;         // what it holds
+  std::vector<Stored> onDisk_;       // what its disk holds
   std::optional<Sections> pending_;  // while its disk lacks them or holds more
   std::vector<IniSection> written_;  // the camera sections on its disk when it was last read or written
 };

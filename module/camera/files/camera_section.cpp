@@ -168,4 +168,25 @@ std::string ContentOf(const IniSection& section) {
   return content;
 }
 
+IniSection WithHandEdit(const IniSection& ours, const IniSection& before, const IniSection& byHand) {
+  const auto oursFor = [&](std::string_view key) {
+    const std::string text = byHand.Text(key);
+    return text == before.Text(key) && ours.Text(key) != text;
+  };
+  IniSection section{byHand.header};
+  for (const IniLine& line : byHand.lines) {
+    const bool first = IsCameraKey(line.Key()) && byHand.Find(line.Key()) == &line;
+    if (!first || !oursFor(line.Key())) {
+      section.lines.push_back(line);
+    } else if (const IniLine* own = ours.Find(line.Key())) {
+      section.lines.push_back(*own);
+    }
+  }
+  for (const char* key : kKeys) {
+    const IniLine* own = ours.Find(key);
+    if (own && !byHand.Find(key) && oursFor(key)) section.lines.push_back(*own);
+  }
+  return section;
+}
+
 }

@@ -25,4 +25,9 @@ IniSection SerializeCamera(const Camera& camera, const IniSection& former = {});
 // All that a section says of its camera, however it is numbered and laid out.
 std::string ContentOf(const IniSection& section);
 
+// What `ours`, written from the section `before`, becomes where `before` was changed by hand into `byHand`:
+// the hand's section, but for each key of the camera that the hand left as it was and that ours says
+// otherwise, which is as in ours. So where ours is `before`, it is `byHand`.
+IniSection WithHandEdit(const IniSection& ours, const IniSection& before, const IniSection& byHand);
+
 }

@@ -1,5 +1,7 @@
 #include <cfloat>
+#include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "module/camera/files/camera_section.h"
@@ -8,6 +10,11 @@
 namespace {
 
 const std::string kFarTower = Section("Far", 2, "Pos=50,8.5,400,0,0,0,1");
+
+// A write numbers the camera sections anew, and they are never read by their numbers.
+std::string Unnumbered(const std::string& text) {
+  return std::regex_replace(text, std::regex(R"(\[Camera\.[0-9]+\])"), "[Camera]");
+}
 
 std::string Utf16(std::wstring_view text) {
   return {reinterpret_cast<const char*>(text.data()), text.size() * 2};
@@ -138,6 +145,157 @@ TEST_CASE_FIXTURE(CameraFlight,
     if (what == "a camera placed elsewhere") CHECK(Named("One").saved.x == 7);
     CHECK(ends[Block::Held] == ends[Block::None]);
     CHECK(ends[Block::ReadOnly] == ends[Block::None]);
+  }
+}
+
+TEST_CASE_FIXTURE(CameraFlight,
+                  "what is edited by hand while the pilot's edits wait keeps its place and words") {
+  using camera::IniDocument;
+  using camera::IniSection;
+  // The first section of any of those names.
+  const auto named = [](IniDocument& file, const Names& names) {
+    return std::ranges::find_if(
+        file.sections, [&](const IniSection& s) { return std::ranges::count(names, s.Text("Name")) > 0; });
+  };
+  const auto rename = [=](IniDocument& file, const std::string& name, const std::string& to) {
+    for (camera::IniLine& line : named(file, {name})->lines) {
+      if (line.Key() == "Name") line = camera::KeyLine("Name", to);
+    }
+  };
+  const auto place = [=](IniDocument& file, const Names& name) {
+    for (camera::IniLine& line : named(file, name)->lines) {
+      if (line.Key() == "Pos") line = {"Pos=7,0,0,0,0,0,1"};
+    }
+  };
+  const auto swap = [=](IniDocument& file, const std::string& a, const std::string& b) {
+    std::swap(named(file, {a})->lines, named(file, {b})->lines);
+  };
+  enum class Then { AwayAndBack, Load, Restart, AnotherAircraft, EndOfFlight };
+  // The pilot renames the second camera while the file waits; the hand edits the file as it stands on the
+  // disk, while the block lasts or once it is lifted; then the file is read, or caught up without a save of
+  // the editor.
+  struct Case {
+    std::string what;
+    bool whileBlocked;
+    std::function<void(IniDocument&)> edit;
+    Then then;
+    Names loaded;  // with every file writable
+    Names cameras = {"Jump seat", "Galley", "Tail"};
+    std::string to = "G1";
+  };
+  std::vector<Case> cases = {
+      {"renamed by hand",
+       false,
+       [=](IniDocument& file) { rename(file, "Jump seat", "By hand"); },
+       Then::AwayAndBack,
+       {"By hand", "G1", "Tail"}},
+      {"placed elsewhere by hand",
+       false,
+       [=](IniDocument& file) { place(file, {"Jump seat"}); },
+       Then::Load,
+       {"Jump seat", "G1", "Tail"}},
+      {"swapped by hand",
+       false,
+       [=](IniDocument& file) { swap(file, "Jump seat", "Tail"); },
+       Then::Load,
+       {"Tail", "G1", "Jump seat"}},
+      {"renamed and deleted by the program that holds it",
+       true,
+       [=](IniDocument& file) {
+         rename(file, "Jump seat", "By hand");
+         file.sections.erase(named(file, {"Tail"}));
+       },
+       Then::Load,
+       {"By hand", "G1"}},
+      {"swapped by the program that holds it",
+       true,
+       [=](IniDocument& file) { swap(file, "Jump seat", "Tail"); },
+       Then::Load,
+       {"Tail", "G1", "Jump seat"}},
+      // The pilot's name, and the hand's place.
+      {"placed elsewhere by hand where the pilot renamed it",
+       false,
+       [=](IniDocument& file) {
+         place(file, {"Galley", "G1"});
+       },
+       Then::Load,
+       {"Jump seat", "G1", "Tail"}},
+      {"put in by hand between two",
+       false,
+       [=](IniDocument& file) {
+         file.sections.insert(named(file, {"Tail"}), {{"[Camera.9]"}, {{"Name=Aft"}, {"Pos=0,0,0,0,0,0,1"}}});
+       },
+       Then::Load,
+       {"Jump seat", "G1", "Aft", "Tail"}},
+  };
+  for (const Then then : {Then::Restart, Then::AnotherAircraft, Then::EndOfFlight}) {
+    cases.push_back({"placed elsewhere by hand, caught up",
+                     false,
+                     [=](IniDocument& file) { place(file, {"One"}); },
+                     then,
+                     {"One", "Renamed"},
+                     {"One", "Two"},
+                     "Renamed"});
+  }
+
+  enum class Block { None, HeldReadable, Held, ReadOnly };
+  Fly("");
+  for (const auto& [what, whileBlocked, edit, then, loaded, cameras, to] : cases) {
+    CAPTURE(what);
+    CAPTURE(static_cast<int>(then));
+    std::map<Block, std::pair<Names, std::string>> ends;
+    for (const Block block : {Block::None, Block::HeldReadable, Block::Held, Block::ReadOnly}) {
+      CAPTURE(static_cast<int>(block));
+      Exit();
+      std::string text;
+      for (const std::string& name : cameras) text += Section(name, 0);
+      PutFile(OwnFile(), text);
+      LoadAircraft("Trainer");
+      Launch();
+      platform::UniqueHandle hold;
+      const auto blockIt = [&] {
+        if (block == Block::HeldReadable) hold = Lock(OwnFile(), FILE_SHARE_READ);
+        if (block == Block::Held) hold = Lock(OwnFile());
+        if (block == Block::ReadOnly) SetFileAttributesA(OwnFile().c_str(), FILE_ATTRIBUTE_READONLY);
+      };
+      const auto lift = [&] {
+        hold.reset();
+        SetFileAttributesA(OwnFile().c_str(), FILE_ATTRIBUTE_NORMAL);
+      };
+      const auto editByHand = [&] {
+        IniDocument file = *IniDocument::Load(OwnFile());
+        edit(file);
+        REQUIRE(file.Save(platform::Backup::None));
+      };
+      blockIt();
+      Show(cameras[1]);
+      Editor().SetName(to.c_str());
+      Editor().Save();
+      if (whileBlocked) {
+        // The program that holds the file writes to it.
+        lift();
+        editByHand();
+        blockIt();
+      }
+      lift();
+      if (!whileBlocked) editByHand();
+
+      if (then == Then::AwayAndBack) LoadAircraft("Jet");
+      if (then == Then::AwayAndBack || then == Then::Load) LoadAircraft("Trainer");
+      if (then == Then::AnotherAircraft) LoadAircraft("Jet");
+      if (then == Then::EndOfFlight) SimStop();
+      if (then == Then::Restart) Restart();
+      const std::string file = Unnumbered(FileContent(OwnFile()));
+      LoadAircraft("Trainer");
+      Restart();
+      ends[block] = {Loaded(), file};
+    }
+    CHECK(ends[Block::None].first == loaded);
+    for (const Block block : {Block::HeldReadable, Block::Held, Block::ReadOnly}) {
+      CAPTURE(static_cast<int>(block));
+      CHECK(ends[block].first == ends[Block::None].first);
+      CHECK(ends[block].second == ends[Block::None].second);
+    }
   }
 }
 

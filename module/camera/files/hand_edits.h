@@ -1,0 +1,19 @@
+// What was changed by hand on the disk of a camera file that has changes of its own for it, and how the two
+// come together.
+#pragma once
+
+#include "module/camera/files/camera_file.h"
+
+namespace camera {
+
+// The sections that a file will hold, once it takes in what was changed by hand on its disk: the camera
+// sections that the disk had when it was last read or written, `before`, have become `now`. Each section
+// is changed, moved or taken out as the hand did to the section on the disk that it stands for, and each
+// one that the hand put in joins them; what the hand moved or put in follows the section before it on the
+// disk. A section that the file holds as the disk had it becomes the hand's; for one that the file holds
+// changed, see WithHandEdit. What the file holds but the disk never had stays where it is. The places of
+// the sections on the disk come to be those in `now`.
+CameraFile::Sections TakeInHandEdits(CameraFile::Sections sections, const std::vector<IniSection>& before,
+                                     const std::vector<IniSection>& now);
+
+}
