@@ -76,7 +76,7 @@ std::vector<std::string> ListCameraSets() {
     if (!isFolder || name.starts_with('.')) continue;
     const std::string path = platform::ResolvedPath(FileInFolder(name));
     const IniDocument document = Read(path);
-    // A file that waits for its disk is offered as it will be.
+    // A file whose disk lags is offered as it will be.
     const bool hasCameras = !FirstCameraName(path, document).empty();
     if (hasCameras && AliasIn(document).empty()) sets.push_back(name);
   }

@@ -26,7 +26,8 @@ namespace {
 // - One record for each file in hand, under its resolved path: the two in use; those whose cameras an open
 //   editor shows; and those that wait. Nothing else is kept.
 // - A file is rewritten with the cameras that belong to it whenever it has changes, as if its disk always
-//   took them: so what it will hold follows from the pilot's steps alone (CameraFile).
+//   took them: so what it will hold follows from the pilot's steps, and from what was changed by hand on its
+//   disk, where that was changed (CameraFile), and never from when its disk could be written.
 // - A file waits while its disk lacks what it will hold, or holds a camera that belongs elsewhere, or while
 //   another's disk holds one of its cameras. Every save writes the disks of those that lag, those that
 //   receive a camera first. A disk keeps a camera that belongs elsewhere, and that last arrived in it, until
@@ -290,9 +291,9 @@ Record& UseAircraftFile(const std::string& path) {
 void ForgetAllBut(const Cameras& cameras) {
   const Record& aircraft = InUse(/*global*/ false);
   std::erase_if(entries, [&](const Entry& entry) {
-    const bool awaited = StaysElsewhere(entry) && !aircraft.file.Holds(entry.camera);
+    const bool yetToCome = StaysElsewhere(entry) && !aircraft.file.Holds(entry.camera);
     return !entry.listed && BelongsTo(entry, aircraft) && !HasCamera(cameras, entry.camera.serial) &&
-           !awaited;
+           !yetToCome;
   });
 }
 

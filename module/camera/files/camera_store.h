@@ -1,5 +1,6 @@
 // Keeps CameraList and the camera files that it comes from and goes to: the aircraft's and the global one in
-// use, the files whose cameras an editor shows, and those that wait for their disk.
+// use, the files whose cameras an editor shows, and those that wait: whose disk lags, or holds a camera of
+// another file, or whose camera another's disk holds.
 #pragma once
 
 #include "module/camera/files/camera_file.h"
@@ -37,11 +38,12 @@ std::string FirstCameraName(const std::string& path, const IniDocument& disk);
 void CloseCameraFiles();
 
 // For an editor: the aircraft cameras of that file, the list's for the file in use with their unsaved edits,
-// or else those that the file holds. They keep the serials by which the store knows them when they come
-// back, until LetGoOfShownFiles.
+// or else those set aside with it: what the file holds, and a camera of it that another disk keeps while the
+// file does not hold it yet. They keep the serials by which the store knows them when they come back, until
+// LetGoOfShownFiles.
 Cameras PeekAircraftCameras(const std::string& path);
 
-// The editor has closed. A file that it showed is kept no longer than it waits for its disk.
+// The editor has closed. A file that it showed is kept no longer than it waits.
 void LetGoOfShownFiles();
 
 // Both list `cameras`, the list to be, with the aircraft file at that path. The first was peeked from that
