@@ -23,8 +23,8 @@ struct Weighed {
 };
 
 constexpr Weighed kBetweenDialogs[] = {
-    {Kind::Load, 4},        {Kind::Save, 3}, {Kind::Restart, 1}, {Kind::Dialog, 7},  {Kind::GaugeLink, 2},
-    {Kind::CloneConfig, 2}, {Kind::Hold, 2}, {Kind::Mark, 1},    {Kind::Release, 3},
+    {Kind::Load, 4},        {Kind::Save, 3},   {Kind::Restart, 1}, {Kind::Dialog, 7}, {Kind::GaugeLink, 2},
+    {Kind::CloneConfig, 2}, {Kind::ByHand, 2}, {Kind::Hold, 2},    {Kind::Mark, 1},   {Kind::Release, 3},
 };
 
 constexpr Weighed kInDialog[] = {
@@ -33,7 +33,8 @@ constexpr Weighed kInDialog[] = {
 };
 
 // The first camera of each aircraft stays where it is, so that every aircraft stays a camera set that the
-// links can choose. A set that comes or goes while its file waits is the dialogs' tests' to show.
+// links can choose, and the edits by hand change only it. A set that comes or goes while its file waits is
+// the dialogs' tests' to show.
 bool IsAnchor(const std::string& name) {
   for (int file = Trainer; file <= Glider; ++file) {
     if (name == moved_cameras::kFirstCameras[file].front()) return true;
@@ -50,11 +51,14 @@ void PrintTwinFigures() {
       "more in dialogs; %d blocks, %d lifted between steps and %d in a dialog; %d loads, %d of them while a "
       "file was blocked; %d saves, %d of them while a file was blocked; %d restarts; %d dialogs, %d of them "
       "cancelled, %d sets chosen in them; %d Clone alls confirmed, %d of them while a file was blocked; %d "
-      "links in the camera editor, %d Clone configs, %d of them while a file was blocked\n",
+      "links in the camera editor, %d Clone configs, %d of them while a file was blocked; %d edits by hand, "
+      "%d "
+      "of them of a blocked file\n",
       f.rounds, f.roundsWithoutBlocks, f.differing, f.differingWithoutBlocks, f.steps, f.dialogSteps,
       f.blocks, f.releasesBetween, f.releasesInDialog, f.loads, f.loadsWhileBlocked, f.saves,
       f.savesWhileBlocked, f.restarts, f.dialogs, f.cancelled, f.linksChosen, f.cloneAlls,
-      f.cloneAllsWhileBlocked, f.gaugeLinks, f.cloneConfigs, f.cloneConfigsWhileBlocked);
+      f.cloneAllsWhileBlocked, f.gaugeLinks, f.cloneConfigs, f.cloneConfigsWhileBlocked, f.handEdits,
+      f.handEditsWhileBlocked);
 }
 
 TwinPilot::TwinPilot(uint32_t seed)
@@ -113,6 +117,10 @@ std::optional<Action> TwinPilot::Choose(Kind kind, TwinRun& run) {
     case Kind::CloneConfig:
       if (std::string(run.Editor().GetAlias()).empty()) return std::nullopt;
       return OpenFirst(run, run.Aircraft(), step);
+    case Kind::ByHand:
+      step.file = random_.Between(Trainer, Glider);
+      if (random_.OneIn(2)) step.name = platform::Format("H%d", ++names_);
+      return step;
     case Kind::Hold:
     case Kind::Mark:
     case Kind::Release: return Block(kind, run);
@@ -175,6 +183,7 @@ std::optional<Action> TwinPilot::Count(const TwinRun& run, std::optional<Action>
     case Kind::Dialog: ++f.dialogs; break;
     case Kind::GaugeLink: ++f.gaugeLinks; break;
     case Kind::CloneConfig: ++f.cloneConfigs, f.cloneConfigsWhileBlocked += blocked; break;
+    case Kind::ByHand: ++f.handEdits, f.handEditsWhileBlocked += run.Blocked(step->file); break;
     case Kind::Hold:
     case Kind::Mark: ++f.blocks; break;
     case Kind::Release: ++(inDialog ? f.releasesInDialog : f.releasesBetween); break;

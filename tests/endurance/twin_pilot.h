@@ -16,7 +16,7 @@ struct TwinFigures {
   int steps, dialogSteps, blocks, releasesBetween, releasesInDialog;
   int loads, loadsWhileBlocked, saves, savesWhileBlocked, restarts;
   int dialogs, cancelled, linksChosen, cloneAlls, cloneAllsWhileBlocked;
-  int gaugeLinks, cloneConfigs, cloneConfigsWhileBlocked;
+  int gaugeLinks, cloneConfigs, cloneConfigsWhileBlocked, handEdits, handEditsWhileBlocked;
 };
 
 inline TwinFigures twinFigures{};

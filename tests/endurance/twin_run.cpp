@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "module/camera/files/ini_document.h"
 #include "platform/text.h"
 #include "tests/endurance/camera_dialog.h"
 #include "tests/endurance/dialog_gestures.h"
@@ -60,6 +61,33 @@ std::string ListText(const std::vector<Listed>& rows) {
   Names names;
   for (const Listed& row : rows) names.push_back(row.global ? row.name + " (global)" : row.name);
   return Braced(names);
+}
+
+// Places the aircraft file's first camera elsewhere, each time somewhere else, or puts in a camera of that
+// name after it. No step of the pilot's touches that camera (twin_pilot.cpp).
+std::string EditFirstCamera(const std::string& path, int file, const std::string& name, int edits) {
+  std::optional<camera::IniDocument> document = camera::IniDocument::Load(path);
+  if (!document) return {};
+  std::vector<camera::IniSection>& sections = document->sections;
+  const std::string& first = kFirstCameras[file].front();
+  const auto section = std::ranges::find_if(
+      sections, [&](const camera::IniSection& each) { return each.Text("Name") == first; });
+  if (section == sections.end()) return {};
+  std::string line;
+  if (name.empty()) {
+    for (camera::IniLine& pose : section->lines) {
+      if (pose.Key() == "Pos") pose = {platform::Format("Pos=%d.5,0.5,0.1,0,0,0,1", 40 + edits)};
+    }
+    line = platform::Format("%s placed elsewhere by hand in %s", first.c_str(), kFileNames[file]);
+  } else {
+    sections.insert(
+        std::next(section),
+        {{"[Camera.99]"}, {camera::KeyLine("Name", name), {"Type=0"}, {"Pos=1.5,0.5,0.1,0,0,0,1"}}});
+    line =
+        platform::Format("%s put in by hand after %s in %s", name.c_str(), first.c_str(), kFileNames[file]);
+  }
+  if (!document->Save(platform::Backup::None)) throw std::runtime_error("cannot edit " + path);
+  return line;
 }
 
 const char* BlockName(Kind kind) { return kind == Kind::Hold ? "held open" : "marked read-only"; }
@@ -156,6 +184,7 @@ std::string TwinRun::Take(const Action& step, Chooser& chooser, Action& taken) {
     case Kind::Dialog: return InDialog(chooser, taken);
     case Kind::GaugeLink: return LinkInGauge(step.name);
     case Kind::CloneConfig: return CloneConfig();
+    case Kind::ByHand: return EditByHand(step);
     case Kind::Hold:
     case Kind::Mark:
     case Kind::Release: return Block(step);
@@ -277,6 +306,19 @@ std::string TwinRun::LinkInGauge(const std::string& row) {
 std::string TwinRun::CloneConfig() {
   KeepOpen(aircraft_);
   return ClickInEditor("Clone config") ? "in the camera editor: Clone config" : "";
+}
+
+// The program that blocks the file, or the pilot who marked it, edits it meanwhile.
+std::string TwinRun::EditByHand(const Action& step) {
+  if (step.file < Trainer || step.file > Glider) return {};
+  const std::string path = PathOf(step.file);
+  holds_[step.file].reset();
+  moved_cameras::MarkReadOnly(path, false);
+  const auto edits = std::ranges::count(taken_, Kind::ByHand, &Action::kind);
+  const std::string line = EditFirstCamera(path, step.file, step.name, static_cast<int>(edits));
+  if (access_[step.file] == Access::ReadOnly) holds_[step.file] = Lock(path, FILE_SHARE_READ);
+  if (access_[step.file] == Access::Marked) moved_cameras::MarkReadOnly(path, true);
+  return line;
 }
 
 void TwinRun::KeepOpen(int file) {

@@ -78,6 +78,7 @@ class TwinRun {
   std::string TakeInDialog(const standin::Dialog& dialog, const Action& step);
   std::string LinkInGauge(const std::string& row);
   std::string CloneConfig();
+  std::string EditByHand(const Action& step);
 
   // A relink that the aircraft's own file cannot take.
   void KeepOpen(int file);

@@ -23,6 +23,7 @@ enum class Kind {
   Dialog,
   GaugeLink,    // "Link to..." in the camera editor gauge, then a row of its list
   CloneConfig,  // of the camera editor gauge
+  ByHand,       // an aircraft's file edited by hand, on a camera that no step touches: see Action
   // Blocks, between dialogs and in them.
   Hold,  // another program holds the file open, and lets others only read it
   Mark,  // the pilot marks the file read-only
@@ -46,10 +47,12 @@ inline bool Relinks(Kind kind) { return kind == Kind::GaugeLink || kind == Kind:
 
 struct Action {
   Kind kind;
-  int file = moved_cameras::Trainer;  // Load: the aircraft; blocks: the file
+  int file = moved_cameras::Trainer;  // Load: the aircraft; blocks, ByHand: the file
   std::string camera = {};            // Clone, Mirror, Rename, Delete, Global: the first row of that name
   bool global = false;                //   whose Global box is so
-  std::string name = {};              // Rename: the new name; Link, GaugeLink: the entry or row
+  std::string name = {};              // Rename: the new name; Link, GaugeLink: the entry or row;
+                                      //   ByHand: a camera put in after the file's first one, or else
+                                      //   none, and the first one placed elsewhere
   std::vector<Action> inDialog = {};  // Dialog: ends with Ok or Cancel, or else is cancelled
 };
 
