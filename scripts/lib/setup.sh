@@ -9,6 +9,7 @@ build_needs=(
   'ninja ninja-build'
   'i686-w64-mingw32-g++-win32 g++-mingw-w64-i686-win32'
   '/usr/include/doctest/doctest.h doctest-dev'
+  'cmark-gfm cmark-gfm'
 )
 run_needs=(
   'wine wine'
