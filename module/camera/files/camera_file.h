@@ -22,8 +22,8 @@ class CameraFile {
   const std::string& Path() const { return path_; }
   bool IsGlobal() const { return global_; }
 
-  // Whether the file holds the camera, as it held it when it was last read or rewritten. A section that was
-  // taken out by hand since counts at the next of these.
+  // Whether the file holds the camera: it was in the file when that was last read or rewritten. A section of
+  // it that was taken out by hand since counts only from the next of these.
   bool Holds(const Camera& camera) const { return Find(held_, camera) != nullptr; }
   // Whether its disk holds the camera as it is now, as the disk was when it was last read or written. That
   // is also so where a section of the camera's name was edited by hand and the camera yielded to it, since
@@ -37,10 +37,11 @@ class CameraFile {
   // The name in the first camera section that the file will hold, with that disk as it is now.
   std::string FirstNameToBe(const IniDocument& disk) const;
 
-  // What the file will hold. Global cameras come scaled to the aircraft. A camera that it held keeps its
-  // serial. That is what its disk holds, unless the disk lags: then also what the rewrites put in a file
-  // that is missing, as in a folder that cannot be written. A file that cannot be read now is taken to be
-  // as it was last read or written, and one that never could has none.
+  // What the file will hold: what its disk holds or, while the disk lags, what the rewrites gave it and what
+  // was changed by hand on the disk since; so a file that is missing, as in a folder that cannot be written,
+  // holds what was put in it. A file that cannot be read now is taken to be as it was last read or written,
+  // and one that never could, and was never rewritten, holds none. Global cameras come scaled to the
+  // aircraft. A camera that it held keeps its serial.
   Cameras LoadCamerasFromFile();
 
   // Makes these the cameras that it will hold: `cameras` in their order ahead of the other sections, and each
