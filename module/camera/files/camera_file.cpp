@@ -5,7 +5,6 @@
 #include <map>
 
 #include "module/camera/files/camera_section.h"
-#include "module/camera/files/hand_edits.h"
 #include "module/camera/model/camera_list.h"
 #include "platform/text.h"
 
@@ -22,35 +21,33 @@ std::vector<IniSection> CameraSectionsOf(const IniDocument& document) {
 constexpr uint32_t kNobody = 0;
 
 // The camera sections of a disk as they stand there, held by nobody.
-CameraFile::Sections AsOnDisk(const std::vector<IniSection>& disk) {
-  CameraFile::Sections sections;
+ClaimedSections AsOnDisk(const std::vector<IniSection>& disk) {
+  ClaimedSections sections;
   for (size_t place = 0; place < disk.size(); ++place) sections.push_back({kNobody, disk[place], place});
   return sections;
 }
 
-std::vector<IniSection> SectionsOf(const CameraFile::Sections& claimed) {
+std::vector<IniSection> SectionsOf(const ClaimedSections& claimed) {
   std::vector<IniSection> sections;
-  for (const CameraFile::Claimed& each : claimed) sections.push_back(each.section);
+  for (const ClaimedSection& each : claimed) sections.push_back(each.section);
   return sections;
 }
 
 // Camera sections that no camera in memory has claimed yet. A camera may also hold one where it stands.
 class Unclaimed {
  public:
-  explicit Unclaimed(const CameraFile::Sections& sections) {
-    for (const CameraFile::Claimed& claimed : sections) {
+  explicit Unclaimed(const ClaimedSections& sections) {
+    for (const ClaimedSection& claimed : sections) {
       entries_.push_back({{kNobody, claimed.section, claimed.written},
                           ContentOf(claimed.section),
                           claimed.section.Text(kNameKey)});
     }
   }
 
-  std::optional<CameraFile::Claimed> ClaimByContent(const std::string& content) {
+  std::optional<ClaimedSection> ClaimByContent(const std::string& content) {
     return Claim(&Entry::content, content);
   }
-  std::optional<CameraFile::Claimed> ClaimByName(const std::string& name) {
-    return Claim(&Entry::name, name);
-  }
+  std::optional<ClaimedSection> ClaimByName(const std::string& name) { return Claim(&Entry::name, name); }
 
   // Rewrites the first section that says that from the camera, in its place. False when there is none.
   bool HoldInPlace(const std::string& content, const Camera& camera) {
@@ -62,15 +59,15 @@ class Unclaimed {
   }
 
   // In the order in which they were given.
-  CameraFile::Sections Rest() const {
-    CameraFile::Sections sections;
+  ClaimedSections Rest() const {
+    ClaimedSections sections;
     for (const Entry& entry : entries_) sections.push_back(entry.claimed);
     return sections;
   }
 
  private:
   struct Entry {
-    CameraFile::Claimed claimed;
+    ClaimedSection claimed;
     std::string content;
     std::string name;
   };
@@ -81,10 +78,10 @@ class Unclaimed {
     });
   }
 
-  std::optional<CameraFile::Claimed> Claim(std::string Entry::*field, const std::string& value) {
+  std::optional<ClaimedSection> Claim(std::string Entry::*field, const std::string& value) {
     const auto entry = Find(field, value);
     if (entry == entries_.end()) return std::nullopt;
-    CameraFile::Claimed claimed = std::move(entry->claimed);
+    ClaimedSection claimed = std::move(entry->claimed);
     entries_.erase(entry);
     return claimed;
   }
@@ -114,13 +111,13 @@ void Number(std::vector<IniSection>& cameraSections) {
 
 }
 
-CameraFile::Sections CameraFile::SectionsToBe(const std::optional<IniDocument>& disk) const {
+ClaimedSections CameraFile::SectionsToBe(const std::optional<IniDocument>& disk) const {
   const std::vector<IniSection> now = disk ? CameraSectionsOf(*disk) : written_;
   return pending_ ? TakeInHandEdits(*pending_, written_, now) : AsOnDisk(now);
 }
 
 std::string CameraFile::FirstNameToBe(const IniDocument& disk) const {
-  const Sections sections = SectionsToBe(disk);
+  const ClaimedSections sections = SectionsToBe(disk);
   return sections.empty() ? std::string() : sections.front().section.Text(kNameKey);
 }
 
@@ -128,7 +125,7 @@ std::string CameraFile::FirstNameToBe(const IniDocument& disk) const {
 // will, or else where it still has what it held of the camera before.
 Cameras CameraFile::LoadCamerasFromFile() {
   const std::optional<IniDocument> document = IniDocument::Load(path_);
-  const Sections toBe = SectionsToBe(document);
+  const ClaimedSections toBe = SectionsToBe(document);
   if (document) written_ = CameraSectionsOf(*document);
   if (pending_) pending_ = toBe;
 
@@ -184,9 +181,9 @@ Cameras CameraFile::LoadCamerasFromFile() {
 void CameraFile::Rewrite(const Cameras& cameras, const Cameras& standing) {
   const std::optional<IniDocument> document = IniDocument::Load(path_);
   Unclaimed unclaimed(SectionsToBe(document));
-  Sections sections;
+  ClaimedSections sections;
   std::vector<Stored> nowHeld;
-  std::map<uint32_t, std::optional<Claimed>> formerSections;
+  std::map<uint32_t, std::optional<ClaimedSection>> formerSections;
   for (const Stored& held : held_) {
     if (!HasCamera(standing, held.serial))
       formerSections[held.serial] = unclaimed.ClaimByContent(held.inFile);
@@ -194,14 +191,14 @@ void CameraFile::Rewrite(const Cameras& cameras, const Cameras& standing) {
 
   for (const Camera& camera : cameras) {
     const std::string content = ContentOf(SerializeCamera(camera));
-    std::optional<Claimed>& former = formerSections[camera.serial];
+    std::optional<ClaimedSection>& former = formerSections[camera.serial];
     // A camera that comes from another set may be in this one already.
     if (!former) former = unclaimed.ClaimByContent(content);
 
     // A section that was edited by hand stands, unless its camera was edited too: then there will be both.
     const Stored* held = Find(held_, camera);
     const bool yields = !former && held && held->inMemory == content;
-    if (std::optional<Claimed> edited = yields ? unclaimed.ClaimByName(camera.name) : std::nullopt) {
+    if (std::optional<ClaimedSection> edited = yields ? unclaimed.ClaimByName(camera.name) : std::nullopt) {
       sections.push_back({camera.serial, std::move(edited->section), edited->written});
       nowHeld.push_back(*held);
     } else {
@@ -213,13 +210,13 @@ void CameraFile::Rewrite(const Cameras& cameras, const Cameras& standing) {
   // One that says what a camera put in order says holds the same section. One without a section that stands
   // follows the rest.
   const size_t ordered = sections.size();
-  Sections unplaced;
+  ClaimedSections unplaced;
   for (const Camera& camera : standing) {
     const std::string content = ContentOf(SerializeCamera(camera));
     const Stored* held = Find(held_, camera);
-    const bool same =
-        std::ranges::any_of(sections.begin(), sections.begin() + ordered,
-                            [&](const Claimed& claimed) { return ContentOf(claimed.section) == content; });
+    const bool same = std::ranges::any_of(
+        sections.begin(), sections.begin() + ordered,
+        [&](const ClaimedSection& claimed) { return ContentOf(claimed.section) == content; });
     if (!same && !(held && unclaimed.HoldInPlace(held->inFile, camera)) &&
         !unclaimed.HoldInPlace(content, camera)) {
       unplaced.push_back({camera.serial, SerializeCamera(camera), std::nullopt});
@@ -239,7 +236,7 @@ bool CameraFile::Flush(const Cameras& cameras) {
   if (!pending_) return true;
   std::optional<IniDocument> document = IniDocument::Load(path_);
   if (!document) return false;
-  Sections toBe = SectionsToBe(document);
+  ClaimedSections toBe = SectionsToBe(document);
   const std::vector<IniSection> disk = CameraSectionsOf(*document);
 
   // Those that stay, by the camera that they follow.
@@ -249,11 +246,12 @@ bool CameraFile::Flush(const Cameras& cameras) {
   uint32_t previous = kNobody;
   for (const Camera& camera : cameras) {
     if (Holds(camera)) {
-      if (std::ranges::find(toBe, camera.serial, &Claimed::serial) != toBe.end()) previous = camera.serial;
+      if (std::ranges::find(toBe, camera.serial, &ClaimedSection::serial) != toBe.end())
+        previous = camera.serial;
       continue;
     }
     const Stored* kept = Find(onDisk_, camera);
-    const std::optional<Claimed> former = kept ? onDisk.ClaimByContent(kept->inFile) : std::nullopt;
+    const std::optional<ClaimedSection> former = kept ? onDisk.ClaimByContent(kept->inFile) : std::nullopt;
     IniSection section = SerializeCamera(camera, former ? former->section : IniSection());
     const std::string content = ContentOf(section);
     nowOnDisk.push_back({camera.serial, content, content});
@@ -263,7 +261,7 @@ bool CameraFile::Flush(const Cameras& cameras) {
 
   std::vector<IniSection> sections = std::move(staying[kNobody]);
   std::vector<size_t> places;
-  for (const Claimed& claimed : toBe) {
+  for (const ClaimedSection& claimed : toBe) {
     places.push_back(sections.size());
     sections.push_back(claimed.section);
     if (claimed.serial == kNobody) continue;
@@ -296,7 +294,7 @@ void CameraFile::Renumber(uint32_t from, uint32_t to) {
     for (Stored& each : *stored) each.serial = each.serial == from ? to : each.serial;
   }
   if (!pending_) return;
-  for (Claimed& claimed : *pending_) claimed.serial = claimed.serial == from ? to : claimed.serial;
+  for (ClaimedSection& claimed : *pending_) claimed.serial = claimed.serial == from ? to : claimed.serial;
 }
 
 void CameraFile::LetGo(const Cameras& cameras) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "module/camera/files/hand_edits.h"
 #include "module/camera/files/ini_document.h"
 #include "shared/camera_records.h"
 
@@ -61,16 +62,6 @@ class CameraFile {
   void LetGo(const Cameras& cameras);
   void LetGoOfAllBut(const Cameras& cameras);
 
-  // A camera section that the file will hold: with the serial of the camera that holds it, or 0, and its
-  // place among the camera sections that its disk had when it was last read or written, if it has one
-  // there.
-  struct Claimed {
-    uint32_t serial;
-    IniSection section;
-    std::optional<size_t> written;
-  };
-  using Sections = std::vector<Claimed>;
-
  private:
   // What the file, or its disk, has of one camera.
   struct Stored {
@@ -83,13 +74,13 @@ class CameraFile {
 
   // The camera sections that the file will hold, in their order, with what was changed by hand on the disk
   // since it was last read or written.
-  Sections SectionsToBe(const std::optional<IniDocument>& disk) const;
+  ClaimedSections SectionsToBe(const std::optional<IniDocument>& disk) const;
 
   std::string path_;
   bool global_ = false;
-  std::vector<Stored> held_;         // what it holds
-  std::vector<Stored> onDisk_;       // what its disk holds
-  std::optional<Sections> pending_;  // while its disk lacks them or holds more
+  std::vector<Stored> held_;                // what it holds
+  std::vector<Stored> onDisk_;              // what its disk holds
+  std::optional<ClaimedSections> pending_;  // while its disk lacks them or holds more
   std::vector<IniSection> written_;  // the camera sections on its disk when it was last read or written
 };
 

@@ -89,11 +89,11 @@ class Changes {
 
 }
 
-CameraFile::Sections TakeInHandEdits(CameraFile::Sections sections, const std::vector<IniSection>& before,
-                                     const std::vector<IniSection>& now) {
+ClaimedSections TakeInHandEdits(ClaimedSections sections, const std::vector<IniSection>& before,
+                                const std::vector<IniSection>& now) {
   const Changes changes(before, now);
-  CameraFile::Sections staying, moving;
-  for (CameraFile::Claimed& claimed : sections) {
+  ClaimedSections staying, moving;
+  for (ClaimedSection& claimed : sections) {
     if (!claimed.written) {
       staying.push_back(std::move(claimed));
       continue;
@@ -109,8 +109,8 @@ CameraFile::Sections TakeInHandEdits(CameraFile::Sections sections, const std::v
     if (changes.CameIn(is)) moving.push_back({0, now[is], is});
   }
 
-  std::ranges::sort(moving, {}, [](const CameraFile::Claimed& claimed) { return *claimed.written; });
-  for (CameraFile::Claimed& claimed : moving) {
+  std::ranges::sort(moving, {}, [](const ClaimedSection& claimed) { return *claimed.written; });
+  for (ClaimedSection& claimed : moving) {
     // After the one that stands nearest before it on the disk, or first.
     auto after = staying.begin();
     for (auto other = staying.begin(); other != staying.end(); ++other) {

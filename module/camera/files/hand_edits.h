@@ -2,9 +2,22 @@
 // come together.
 #pragma once
 
-#include "module/camera/files/camera_file.h"
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "module/camera/files/ini_document.h"
 
 namespace camera {
+
+// A camera section that a file will hold: with the serial of the camera that holds it, or 0, and its place
+// among the camera sections that its disk had when it was last read or written, if it has one there.
+struct ClaimedSection {
+  uint32_t serial;
+  IniSection section;
+  std::optional<size_t> written;
+};
+using ClaimedSections = std::vector<ClaimedSection>;
 
 // The sections that a file will hold, once it takes in what was changed by hand on its disk: the camera
 // sections that the disk had when it was last read or written, `before`, have become `now`. Each section
@@ -13,7 +26,7 @@ namespace camera {
 // disk. A section that the file holds as the disk had it becomes the hand's; for one that the file holds
 // changed, see WithHandEdit. What the file holds but the disk never had stays where it is. The places of
 // the sections on the disk come to be those in `now`.
-CameraFile::Sections TakeInHandEdits(CameraFile::Sections sections, const std::vector<IniSection>& before,
-                                     const std::vector<IniSection>& now);
+ClaimedSections TakeInHandEdits(ClaimedSections sections, const std::vector<IniSection>& before,
+                                const std::vector<IniSection>& now);
 
 }
