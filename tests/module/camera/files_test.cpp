@@ -220,6 +220,13 @@ TEST_CASE_FIXTURE(CameraFlight,
        },
        Then::Load,
        {"Jump seat", "G1", "Tail"}},
+      {"deleted by hand where the pilot renamed it",
+       false,
+       [=](IniDocument& file) {
+         file.sections.erase(named(file, {"Galley", "G1"}));
+       },
+       Then::Load,
+       {"Jump seat", "Tail"}},
       {"put in by hand between two",
        false,
        [=](IniDocument& file) {
