@@ -23,14 +23,13 @@ std::wstring_view WithoutTrailingDots(std::wstring_view name) {
   return last == name.npos ? name : name.substr(0, last + 1);
 }
 
-// A name with wildcards would find another entry than its own. A name that the code page cannot hold as it is
-// would come back from it as the nearest spelling, which names another entry or none.
-std::wstring ListedName(const std::wstring& folder, std::wstring_view name) {
-  std::wstring listed(name);
-  if (name.empty() || name.find_first_of(L"*?<>\"") != name.npos) return listed;
-  const std::vector<FolderEntry<wchar_t>> found = ListFolder(folder + listed);
-  const std::wstring fitting = found.empty() ? std::wstring() : NameInCodePage(found.front());
-  return fitting.empty() ? listed : fitting;
+// The name of the entry, as its folder lists it, that the code page holds as it is (NameInCodePage). Empty
+// where the folder lists no such entry, or the code page holds neither of its names; a name with wildcards
+// would find another entry than its own.
+std::wstring ListedNameInCodePage(const std::wstring& folder, std::wstring_view name) {
+  if (name.empty() || name.find_first_of(L"*?<>\"") != name.npos) return {};
+  const std::vector<FolderEntry<wchar_t>> found = ListFolder(folder + std::wstring(name));
+  return found.empty() ? std::wstring() : NameInCodePage(found.front());
 }
 
 std::wstring FullPath(const std::wstring& path) {
@@ -45,6 +44,16 @@ std::basic_string<Char> ReadVariable(const Char* name, DWORD(WINAPI* read)(const
   const DWORD length = read(name, value.data(), value.size());
   value.resize(length < value.size() ? length : 0);
   return value;
+}
+
+// Whole, however long it is.
+std::wstring ExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), path.size());
+    if (length < path.size()) return path.erase(length);
+    path.resize(path.size() * 2);
+  }
 }
 
 }
@@ -70,7 +79,11 @@ std::string ResolvedPath(std::string_view path) {
   for (size_t start = root; start < full.size();) {
     const size_t end = std::min(full.find(kSeparator, start), full.size());
     const std::wstring_view name = std::wstring_view(full).substr(start, end - start);
-    if (!name.empty()) resolved.append(ListedName(resolved, WithoutTrailingDots(name))).push_back(kSeparator);
+    if (!name.empty()) {
+      const std::wstring_view given = WithoutTrailingDots(name);
+      const std::wstring listed = ListedNameInCodePage(resolved, given);
+      resolved.append(listed.empty() ? given : listed).push_back(kSeparator);
+    }
     start = end + 1;
   }
   if (!full.ends_with(kSeparator) && resolved.ends_with(kSeparator) && resolved.size() > root)
@@ -86,12 +99,31 @@ bool IsSamePath(std::string_view a, std::string_view b) {
   return first == second;
 }
 
-std::string EnvironmentValue(const char* name) { return ReadVariable(name, GetEnvironmentVariableA); }
+std::string PathInCodePage(std::wstring_view path) {
+  if (FitsCodePage(path)) return ToCodePage(path);
+  const size_t root = RootLength(path);
+  std::wstring named(path.substr(0, root));
+  if (!FitsCodePage(named)) return {};
+  for (size_t start = root; start <= path.size();) {
+    const size_t end = std::min(path.find_first_of(L"\\/", start), path.size());
+    const std::wstring_view piece = path.substr(start, end - start);
+    const std::wstring listed =
+        FitsCodePage(piece) ? std::wstring(piece) : ListedNameInCodePage(named, piece);
+    if (listed.empty() && !piece.empty()) return {};
+    named.append(listed);
+    if (end < path.size()) named.push_back(path[end]);
+    start = end + 1;
+  }
+  return ToCodePage(named);
+}
+
 std::wstring EnvironmentValue(const wchar_t* name) { return ReadVariable(name, GetEnvironmentVariableW); }
 
+std::string EnvironmentPath(const wchar_t* name) { return PathInCodePage(EnvironmentValue(name)); }
+
 std::string SettingsPath(std::string_view name) {
-  std::string path = EnvironmentValue("APPDATA");
-  return path.empty() ? path : path.append("\\Microsoft\\FSX\\").append(name);
+  std::string path = PathInCodePage(SettingsPath(L""));
+  return path.empty() ? path : path.append(name);
 }
 
 std::wstring SettingsPath(std::wstring_view name) {
@@ -99,9 +131,6 @@ std::wstring SettingsPath(std::wstring_view name) {
   return path.empty() ? path : path.append(L"\\Microsoft\\FSX\\").append(name);
 }
 
-std::string SimulatorFolder() {
-  char path[MAX_PATH];
-  return FolderOf(std::string_view(path, GetModuleFileNameA(nullptr, path, MAX_PATH)));
-}
+std::string SimulatorFolder() { return PathInCodePage(FolderOf(ExecutablePath())); }
 
 }

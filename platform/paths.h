@@ -29,16 +29,24 @@ std::string ResolvedPath(std::string_view path);
 // Whether two resolved paths name one file. Windows compares names without case, beyond ASCII too.
 bool IsSamePath(std::string_view a, std::string_view b);
 
-// Empty when the variable is not set.
-std::string EnvironmentValue(const char* name);
-std::wstring EnvironmentValue(const wchar_t* name);
+// The 8-bit path that names what a wide path from Windows names; Windows' own 8-bit functions give the
+// nearest spelling of a name that the code page lacks, which names another file or none. A path that the code
+// page holds comes as it is. In one that it does not, each piece that the code page lacks is named as its
+// folder lists it, by the short name beside it, as in ResolvedPath. Empty where such a piece has no short
+// name, as on a drive that keeps none, or does not exist: no 8-bit path names it.
+std::string PathInCodePage(std::wstring_view path);
 
-// A path in the simulator's settings folder under APPDATA, or that folder itself for an empty name.
-// Without APPDATA the path is empty, and an empty path is never read or written.
+// Empty when the variable is not set. A variable that holds a path is taken as PathInCodePage gives it.
+std::wstring EnvironmentValue(const wchar_t* name);
+std::string EnvironmentPath(const wchar_t* name);
+
+// A path in the simulator's settings folder under APPDATA, or that folder itself for an empty name. Without
+// APPDATA, or where PathInCodePage names no such folder, the 8-bit path is empty, and an empty path is never
+// read or written.
 std::string SettingsPath(std::string_view name);
 std::wstring SettingsPath(std::wstring_view name);
 
-// The folder of the simulator's executable.
+// The folder of the simulator's executable, as PathInCodePage names it; empty where it names none.
 std::string SimulatorFolder();
 
 }

@@ -10,9 +10,12 @@ namespace {
 constexpr size_t kSectionNamesSize = 8192;
 constexpr size_t kMaxValueLength = 63;
 
+// Without a simulator folder, a name alone would be taken in the current folder.
 std::string PanelConfigurationFile() {
+  const std::string folder = platform::SimulatorFolder();
+  if (folder.empty()) return {};
   for (const char* name : {"Gauges\\missionpanels.cfg", "Gauges\\minipanel.cfg"}) {
-    std::string path = platform::SimulatorFolder() + name;
+    std::string path = folder + name;
     if (platform::Exists(path)) return path;
   }
   return {};

@@ -33,7 +33,7 @@ void SaveImage(Gdiplus::Image& image, const std::string& path) {
 }
 
 void SavePicture(Gdiplus::Image& image, const std::string& name) {
-  SaveImage(image, platform::EnvironmentValue("VANTOREL_PICTURES") + '\\' + name + ".png");
+  SaveImage(image, platform::EnvironmentPath(L"VANTOREL_PICTURES") + '\\' + name + ".png");
 }
 
 }

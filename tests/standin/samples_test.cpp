@@ -32,7 +32,7 @@ TEST_CASE("nothing in the sample region has been built at sea") {
 }
 
 TEST_CASE_FIXTURE(Flight, "the chart gauge takes the sample region's files") {
-  const std::string pictures = platform::EnvironmentValue("VANTOREL_PICTURES") + "\\region\\";
+  const std::string pictures = platform::EnvironmentPath(L"VANTOREL_PICTURES") + "\\region\\";
   const samples::Region region = samples::WriteRegion(pictures, folders.settings);
   aircraft["PLANE LATITUDE"] = region.latitude;
   aircraft["PLANE LONGITUDE"] = region.longitude;

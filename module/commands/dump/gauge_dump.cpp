@@ -58,6 +58,9 @@ bool DumpModule(const std::string& name) {
 }
 
 void DumpGauges() {
+  // Without a settings folder there is no Blacklist to ask for one, and its folder alone would be taken in
+  // the current folder.
+  if (core::SettingsFolder.empty()) return;
   for (auto module = BlacklistModules.begin(); module != BlacklistModules.end();) {
     module = DumpModule(*module) ? BlacklistModules.erase(module) : module + 1;
   }

@@ -20,7 +20,7 @@ struct SideBySide : Flight {
   std::string Library(const std::string& version) const { return Assembly(version) + "\\SimConnect.dll"; }
   bool IsLoaded(const std::string& version) const { return GetModuleHandleA(Library(version).c_str()); }
 
-  const std::string systemRoot = platform::EnvironmentValue("SystemRoot");
+  const std::string systemRoot = platform::EnvironmentPath(L"SystemRoot");
   std::string library = standin::FileContent(folders.simulator + "Standin\\SimConnect.dll");
 };
 
