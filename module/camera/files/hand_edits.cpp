@@ -92,10 +92,10 @@ class Changes {
 ClaimedSections TakeInHandEdits(ClaimedSections sections, const std::vector<IniSection>& before,
                                 const std::vector<IniSection>& now) {
   const Changes changes(before, now);
-  ClaimedSections staying, moving;
+  ClaimedSections inPlace, moving;
   for (ClaimedSection& claimed : sections) {
     if (!claimed.written) {
-      staying.push_back(std::move(claimed));
+      inPlace.push_back(std::move(claimed));
       continue;
     }
     const size_t was = *claimed.written;
@@ -103,7 +103,7 @@ ClaimedSections TakeInHandEdits(ClaimedSections sections, const std::vector<IniS
     if (!claimed.written) continue;
     if (changes.Changed(was))
       claimed.section = WithHandEdit(claimed.section, before[was], now[*claimed.written]);
-    (changes.Moved(was) ? moving : staying).push_back(std::move(claimed));
+    (changes.Moved(was) ? moving : inPlace).push_back(std::move(claimed));
   }
   for (size_t is = 0; is < now.size(); ++is) {
     if (changes.CameIn(is)) moving.push_back({0, now[is], is});
@@ -112,15 +112,15 @@ ClaimedSections TakeInHandEdits(ClaimedSections sections, const std::vector<IniS
   std::ranges::sort(moving, {}, [](const ClaimedSection& claimed) { return *claimed.written; });
   for (ClaimedSection& claimed : moving) {
     // After the one that stands nearest before it on the disk, or first.
-    auto after = staying.begin();
-    for (auto other = staying.begin(); other != staying.end(); ++other) {
+    auto after = inPlace.begin();
+    for (auto other = inPlace.begin(); other != inPlace.end(); ++other) {
       const bool nearer = other->written && *other->written < *claimed.written &&
-                          (after == staying.begin() || *other->written > *std::prev(after)->written);
+                          (after == inPlace.begin() || *other->written > *std::prev(after)->written);
       if (nearer) after = std::next(other);
     }
-    staying.insert(after, std::move(claimed));
+    inPlace.insert(after, std::move(claimed));
   }
-  return staying;
+  return inPlace;
 }
 
 }
