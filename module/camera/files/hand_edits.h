@@ -1,5 +1,5 @@
-// What was changed by hand on the disk of a camera file that has changes of its own for it, and how the two
-// come together.
+// The camera sections that a file will hold while its disk lags behind it, and how they take in what was
+// changed by hand on that disk meanwhile.
 #pragma once
 
 #include <cstdint>
