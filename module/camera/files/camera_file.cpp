@@ -27,12 +27,6 @@ ClaimedSections AsOnDisk(const std::vector<IniSection>& disk) {
   return sections;
 }
 
-std::vector<IniSection> SectionsOf(const ClaimedSections& claimed) {
-  std::vector<IniSection> sections;
-  for (const ClaimedSection& each : claimed) sections.push_back(each.section);
-  return sections;
-}
-
 // Camera sections that no camera in memory has claimed yet. A camera may also hold one where it stands.
 class Unclaimed {
  public:
@@ -136,7 +130,8 @@ Cameras CameraFile::LoadCamerasFromFile() {
   std::vector<IniSection> notYetFound = written_;
   std::vector<bool> onDiskAsRead;  // its disk holds the section as the file will
   Cameras cameras;
-  for (const IniSection& section : SectionsOf(toBe)) {
+  for (const ClaimedSection& claimed : toBe) {
+    const IniSection& section = claimed.section;
     std::optional<Camera> camera = ParseCameraSection(section);
     if (!camera) continue;
     camera->global = global_;
@@ -209,14 +204,12 @@ void CameraFile::Rewrite(const Cameras& cameras, const Cameras& standing) {
   }
   // One that says what a camera put in order says holds the same section. One without a section that stands
   // follows the rest.
-  const size_t ordered = sections.size();
   ClaimedSections unplaced;
   for (const Camera& camera : standing) {
     const std::string content = ContentOf(SerializeCamera(camera));
     const Stored* held = Find(held_, camera);
     const bool same = std::ranges::any_of(
-        sections.begin(), sections.begin() + ordered,
-        [&](const ClaimedSection& claimed) { return ContentOf(claimed.section) == content; });
+        sections, [&](const ClaimedSection& claimed) { return ContentOf(claimed.section) == content; });
     if (!same && !(held && unclaimed.HoldInPlace(held->inFile, camera)) &&
         !unclaimed.HoldInPlace(content, camera)) {
       unplaced.push_back({camera.serial, SerializeCamera(camera), std::nullopt});
